@@ -12,6 +12,9 @@
 
 namespace ithmoor {
 
+/// For the few exact results that can pass 64 bits.
+__extension__ using Int128 = __int128;
+
 /// Drops the fraction. Saturates at the bounds of `Int`; NaN gives 0.
 template <std::integral Int, std::floating_point Float>
 [[nodiscard]] constexpr Int round_toward_zero(Float value) {
