@@ -1,0 +1,16 @@
+#include "toon/math/colour.h"
+
+#include <cmath>
+
+namespace ithmoor::toon {
+
+float srgb_to_linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+Srgb::operator Colour() const {
+    const auto [red, green, blue] = channels();
+    return {srgb_to_linear(red), srgb_to_linear(green), srgb_to_linear(blue)};
+}
+
+}  // namespace ithmoor::toon
