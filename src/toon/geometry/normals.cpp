@@ -1,0 +1,99 @@
+#include "toon/geometry/normals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ithmoor::toon::geo {
+namespace {
+
+constexpr float CREASE_COSINE = 0.52991927f;
+constexpr float CANCELLED_LENGTH = 1e-14f;
+
+/// An edge's unit directions from either end. One without length points up from both.
+struct Edge {
+    V3 forward = UP;
+    V3 backward = UP;
+
+    Edge(V3 from, V3 to) {
+        const float size = length(to - from);
+        if (size > NEGLIGIBLE_LENGTH) {
+            forward = (to - from) / size;
+            backward = -forward;
+        }
+    }
+};
+
+float angle_between(const Edge& arriving, const Edge& leaving) {
+    return std::acos(std::clamp(dot(leaving.forward, arriving.backward), -1.0f, 1.0f));
+}
+
+}  // namespace
+
+void Normals::measure(std::span<const V3> positions, std::span<const Index> indices) {
+    find_points(positions);
+    make_room_for_corners(indices.first(3 * triangle_count(indices)));
+    face_normals_.clear();
+    for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
+        add_face(positions, triangle_at(indices, triangle));
+    }
+}
+
+V3 Normals::creased(std::size_t triangle, Index vertex) const {
+    const Point& point = points_[point_of_[vertex]];
+    const V3 own = face_normals_[triangle];
+    V3 sum;
+    for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
+        const Corner& corner = corners_[at];
+        if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.face_normal * corner.angle;
+    }
+    return length(sum) > CANCELLED_LENGTH ? sum : own;
+}
+
+void Normals::find_points(std::span<const V3> positions) {
+    grid_.reset(positions.size());
+    point_of_.clear();
+    for (const V3 position : positions) {
+        point_of_.push_back(grid_.number_of(GridPoint::nearest(position, GridPoint::COARSE)));
+    }
+    points_.assign(grid_.size(), {});
+}
+
+void Normals::make_room_for_corners(std::span<const Index> indices) {
+    for (const Index vertex : indices) ++points_[point_of_[vertex]].end_corner;
+    std::uint32_t taken = 0;
+    for (Point& point : points_) {
+        point.first_corner = taken;
+        taken += point.end_corner;
+        point.end_corner = point.first_corner;
+    }
+    corners_.resize(taken);
+}
+
+void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
+    const V3 a = positions[triangle[0]];
+    const V3 b = positions[triangle[1]];
+    const V3 c = positions[triangle[2]];
+    const V3 area = area_vector(a, b, c);
+    const V3 normal = normalised(area);
+    const Edge ab(a, b);
+    const Edge bc(b, c);
+    const Edge ca(c, a);
+    const std::array angles{angle_between(ca, ab), angle_between(ab, bc), angle_between(bc, ca)};
+
+    face_normals_.push_back(normal);
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        Point& point = points_[point_of_[triangle[corner]]];
+        point.area_sum += area;
+        corners_[point.end_corner++] = {normal, angles[corner]};
+    }
+}
+
+std::vector<V3> smooth_normals(std::span<const V3> positions, std::span<const Index> indices) {
+    Normals normals;
+    normals.measure(positions, indices);
+    std::vector<V3> result(positions.size());
+    for (Index vertex = 0; vertex < result.size(); ++vertex) result[vertex] = normalised(normals.smooth(vertex));
+    return result;
+}
+
+}  // namespace ithmoor::toon::geo

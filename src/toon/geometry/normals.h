@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "toon/geometry/geo.h"
+#include "toon/geometry/grid.h"
+#include "toon/geometry/numbering.h"
+
+namespace ithmoor::toon::geo {
+
+/// Works out the normals of one mesh after another, reusing its memory.
+///
+/// Vertices within the same tenth of a millimetre are one point, whether or not a triangle joins them, so seams and
+/// doubled rows do not show. The normals come unnormalised: most are shared, and need normalising only once.
+class Normals {
+public:
+    /// Takes up a mesh. Every index must name one of the positions.
+    void measure(std::span<const V3> positions, std::span<const Index> indices);
+
+    /// The normal of all faces round a vertex, weighted by area.
+    [[nodiscard]] V3 smooth(Index vertex) const { return points_[point_of_[vertex]].area_sum; }
+
+    /// The normal at a triangle's corner of those faces round it that bend less than 58 degrees away from that
+    /// triangle, weighted by their angles there. Sharper edges stay hard.
+    [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
+
+private:
+    struct Point {
+        V3 area_sum;
+        std::uint32_t first_corner = 0;
+        std::uint32_t end_corner = 0;
+    };
+
+    struct Corner {
+        V3 face_normal;
+        float angle = 0;
+    };
+
+    void find_points(std::span<const V3> positions);
+    void make_room_for_corners(std::span<const Index> indices);
+    void add_face(std::span<const V3> positions, Triangle triangle);
+
+    Numbering<GridPoint> grid_;
+    std::vector<std::uint32_t> point_of_;
+    std::vector<Point> points_;
+    std::vector<Corner> corners_;  ///< Those of one point lie together, in the order of their triangles.
+    std::vector<V3> face_normals_;
+};
+
+/// One unit normal for each position: that of `Normals::smooth`, or up where it has no direction.
+[[nodiscard]] std::vector<V3> smooth_normals(std::span<const V3> positions, std::span<const Index> indices);
+
+[[nodiscard]] inline std::vector<V3> smooth_normals(const Geo& geo) {
+    return smooth_normals(geo.positions, geo.indices);
+}
+
+}  // namespace ithmoor::toon::geo
