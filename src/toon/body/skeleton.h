@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toon/body/bones.h"
+#include "toon/body/dims.h"
+#include "toon/body/face_layout.h"
+#include "toon/math/transform.h"
+
+namespace ithmoor::toon {
+
+/// A skeleton at rest: standing upright, arms hanging straight down, no bone turned.
+struct Skel {
+    PerBone<V3> offsets;  ///< From the parent's joint.
+    PerBone<M4> rests;    ///< In the figure's space.
+
+    /// The origins of the rests.
+    [[nodiscard]] PerBone<V3> joints() const;
+};
+
+[[nodiscard]] Skel skel_of(const Dims& dims, const FaceLayout& face);
+
+}  // namespace ithmoor::toon

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "toon/body/dims.h"
+#include "toon/geometry/profile.h"
+#include "toon/math/vector.h"
+
+namespace ithmoor::toon {
+
+/// The trunk's outline from the front, before its bulges.
+struct Torso {
+    Profile profile;
+    Dims dims;
+
+    /// From the crotch up to the base of the neck, closed at both ends.
+    [[nodiscard]] static std::array<ProfilePoint, 12> control_points(const Dims& dims);
+
+    /// With `steps` samples from each control point to the next.
+    [[nodiscard]] static Torso of(const Dims& dims, int steps);
+
+    /// The half width at a height; 0 above the neck's base.
+    [[nodiscard]] float radius_at(float y) const { return geo::radius_at(profile, y); }
+};
+
+/// How much the trunk swells at one height, as factors of its plain elliptical section. The body and all that is worn
+/// over it swell alike, so that nothing pokes through.
+struct Bulges {
+    float side = 1;   ///< The flanks.
+    float front = 1;  ///< Belly and chest.
+    float back = 1;   ///< The seat.
+
+    [[nodiscard]] static Bulges at(const Dims& dims, float y);
+
+    /// The factor for the half of the body that `z` lies in.
+    [[nodiscard]] constexpr float depth(float z) const { return z < 0 ? front : back; }
+};
+
+/// A point of a plain ring round the trunk, moved out by the bulges at its height.
+[[nodiscard]] V3 bulged(const Dims& dims, V3 point);
+
+}  // namespace ithmoor::toon
