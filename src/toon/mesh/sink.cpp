@@ -1,0 +1,107 @@
+#include "toon/mesh/sink.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "toon/geometry/grid.h"
+
+namespace ithmoor::toon {
+namespace {
+
+constexpr Colour UNPAINTED{1, 0, 1};
+constexpr float NEGLIGIBLE_AREA = 1e-10f;
+
+struct ExpectedVertices {
+    std::size_t body;
+    std::size_t ink;
+};
+
+/// Enough for most dressed figures of each level.
+constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{8192, 4096}, {4096, 2048}, {2048, 0}}};
+
+/// Swells and thins the outline as a pen would. Snapping the position gives both sides of a seam the same width.
+float stroke_width(V3 position) {
+    const GridPoint steps = GridPoint::nearest(position, GridPoint::COARSE);
+    const V3 snapped =
+        V3{static_cast<float>(steps.x), static_cast<float>(steps.y), static_cast<float>(steps.z)} / GridPoint::COARSE;
+    return 0.75f + 0.5f * (0.5f + 0.5f * std::sin(dot({37, 51, 29}, snapped)));
+}
+
+}  // namespace
+
+Sink::Sink(const PerBone<V3>& joints, Level level)
+    : joints_(joints), level_(level), body_(EXPECTED[index_of(level)].body), ink_(EXPECTED[index_of(level)].ink) {}
+
+void Sink::add(Bone bone, const Geo& geo, std::optional<Colour> paint, const Place& place, Ink ink) {
+    M4 transform = place.transform();
+    transform.origin += joints_[bone];
+    push_with(geo, paint, transform, ink, [bone](Index) { return BoneWeights::rigid(bone); });
+}
+
+void Sink::add_skinned(const Geo& geo, Ink ink, std::span<const Joints> bones, std::span<const Weights> weights) {
+    push_with(geo, std::nullopt, {}, ink, [&](Index vertex) { return BoneWeights{bones[vertex], weights[vertex]}; });
+}
+
+void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& transform, Ink ink, const SkinOf& skin_of) {
+    const M3 normal_basis = transform.basis.inverse_transpose().value_or(transform.basis);
+    const bool outlined = ink == Ink::On && level_ != Level::Far;
+    normals_.measure(geo.positions, geo.indices);
+    place_vertices(geo, paint, transform, skin_of);
+
+    for (std::size_t at = 0; at < triangle_count(geo.indices); ++at) {
+        const Triangle triangle = triangle_at(geo.indices, at);
+        if (!has_area(triangle)) continue;
+        // Braces, unlike the arguments of a call, are evaluated from left to right.
+        const auto [a, b, c] = triangle;
+        body_.add_triangle(
+            {body_corner(at, a, normal_basis), body_corner(at, b, normal_basis), body_corner(at, c, normal_basis)});
+        if (outlined) {
+            ink_.add_triangle({ink_corner(a, normal_basis), ink_corner(b, normal_basis), ink_corner(c, normal_basis)});
+        }
+    }
+}
+
+Surfaces Sink::finish() && { return {std::move(body_).finish(), std::move(ink_).finish()}; }
+
+void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, const SkinOf& skin_of) {
+    vertices_.clear();
+    for (Index vertex = 0; vertex < geo.positions.size(); ++vertex) {
+        const Colour colour = paint.value_or(vertex < geo.colours.size() ? geo.colours[vertex] : UNPAINTED);
+        const float sway = vertex < geo.sway.size() ? geo.sway[vertex] : 0;
+        vertices_.push_back({
+            .position = transform * geo.positions[vertex],
+            .colour = {colour.x, colour.y, colour.z, 1 - sway},
+            .skin = skin_of(vertex),
+            .sway = sway,
+        });
+    }
+}
+
+bool Sink::has_area(const Triangle& triangle) const {
+    const auto [a, b, c] = triangle;
+    return length(area_vector(vertices_[a].position, vertices_[b].position, vertices_[c].position)) >= NEGLIGIBLE_AREA;
+}
+
+Index Sink::body_corner(std::size_t triangle, Index corner, const M3& normal_basis) {
+    Vertex& vertex = vertices_[corner];
+    const V3 normal = normals_.creased(triangle, corner);
+    if (vertex.body_index == NOT_WELDED || normal != vertex.last_normal) {
+        vertex.last_normal = normal;
+        vertex.body_index =
+            body_.vertex(vertex.position, normalised(normal_basis * normalised(normal)), vertex.colour, vertex.skin);
+    }
+    return vertex.body_index;
+}
+
+Index Sink::ink_corner(Index corner, const M3& normal_basis) {
+    Vertex& vertex = vertices_[corner];
+    if (vertex.ink_index == NOT_WELDED) {
+        const V3 normal = normalised(normal_basis * normalised(normals_.smooth(corner)));
+        vertex.ink_index =
+            ink_.vertex(vertex.position, normal, {stroke_width(vertex.position), vertex.sway, 0, 1}, vertex.skin);
+    }
+    return vertex.ink_index;
+}
+
+}  // namespace ithmoor::toon

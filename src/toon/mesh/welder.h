@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "toon/geometry/grid.h"
+#include "toon/geometry/numbering.h"
+#include "toon/mesh/buf.h"
+
+namespace ithmoor::toon {
+
+/// Fills a `Buf`, storing each vertex once. Two are the same if their colours and bones are, and their positions round
+/// to the same 0.01 mm, their normals to the same 0.001 and their weights to the same 0.0001.
+class Welder {
+public:
+    /// Makes room for so many vertices. More may come.
+    explicit Welder(std::size_t expected_vertices = 0);
+
+    /// The index of this vertex. Of several that are the same, the first one's exact values are kept.
+    Index vertex(V3 position, V3 normal, const Rgba& colour, const BoneWeights& skin);
+
+    /// Takes a triangle in a `Geo`'s order and stores it in the engine's.
+    void add_triangle(const Triangle& corners) {
+        for (const Index corner : {corners[0], corners[2], corners[1]}) buf_.indices.push_back(corner);
+    }
+
+    [[nodiscard]] Buf finish() && { return std::move(buf_); }
+
+private:
+    struct Key {
+        GridPoint position;
+        std::array<std::int16_t, 4> normal;  ///< The fourth is 0, so that a key has no padding.
+        std::array<std::uint32_t, 4> colour;
+        Joints bones;
+        std::array<std::uint16_t, 4> weights;
+
+        [[nodiscard]] std::uint64_t hash() const;
+        bool operator==(const Key& other) const;
+    };
+
+    Buf buf_;
+    Numbering<Key> weld_;
+};
+
+}  // namespace ithmoor::toon
