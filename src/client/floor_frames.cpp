@@ -1,0 +1,53 @@
+#include "client/floor_frames.h"
+
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
+#include "base/numeric.h"
+#include "world/floors.h"
+
+namespace ithmoor::client::map {
+namespace {
+
+using protocol::Pos;
+
+std::shared_mutex frames_mutex;
+std::vector<Frame> FRAMES;
+
+float metres(std::int32_t centimetres) { return static_cast<float>(centimetres) / CM_PER_METRE; }
+
+}  // namespace
+
+Pos MY_OFFSET;
+
+void set_frames(const protocol::MapLayout& layout) {
+    std::vector<Frame> frames;
+    for (const protocol::Floor& floor : layout.floors) {
+        if (const auto area = world::floors::area_of(layout, floor)) {
+            frames.push_back({.rect = *area, .dx = floor.dx, .dy = floor.dy, .level = floor.level});
+        }
+    }
+    MY_OFFSET = {};
+    const std::unique_lock lock(frames_mutex);
+    FRAMES.swap(frames);
+}
+
+PlanPos plan_of(Pos point) {
+    const std::shared_lock lock(frames_mutex);
+    for (const Frame& frame : FRAMES) {
+        if (frame.rect.contains(point)) {
+            return {wrapping_sub(point.x, frame.dx), wrapping_sub(point.y, frame.dy), frame.level};
+        }
+    }
+    return {point.x, point.y, 0};
+}
+
+ScenePoint ground(Pos point) {
+    const PlanPos plan = plan_of(point);
+    return {metres(plan.x), metres(wrapping_mul(plan.level, world::floors::STOREY_HEIGHT_CM)), metres(plan.y)};
+}
+
+Pos on_my_floor(Pos plan) { return {wrapping_add(plan.x, MY_OFFSET.x), wrapping_add(plan.y, MY_OFFSET.y)}; }
+
+}  // namespace ithmoor::client::map
