@@ -10,7 +10,6 @@ using protocol::MapLayout;
 using protocol::Side;
 using protocol::Stair;
 
-constexpr std::int32_t ROOM_INSET_CM = 60;
 constexpr std::int64_t HOP_ZONE_CM = 80;
 
 Pos plan_of(const Floor* floor, Pos point) {
@@ -41,11 +40,17 @@ Rect shifted(const Rect& rect, std::int32_t dx, std::int32_t dy) {
             wrapping_add(rect.max_y, dy)};
 }
 
-std::optional<Rect> area_of(const MapLayout& layout, const Floor& floor) {
+const protocol::Landmark* find_landmark(const MapLayout& layout, std::string_view name) {
     for (const protocol::Landmark& landmark : layout.landmarks) {
-        if (landmark.name == floor.building) return shifted(landmark.rect, floor.dx, floor.dy);
+        if (landmark.name == name) return &landmark;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<Rect> area_of(const MapLayout& layout, const Floor& floor) {
+    const protocol::Landmark* building = find_landmark(layout, floor.building);
+    if (building == nullptr) return std::nullopt;
+    return shifted(building->rect, floor.dx, floor.dy);
 }
 
 std::optional<Rect> room_of(const MapLayout& layout, const Floor& floor) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "protocol/map_layout.h"
 #include "world/plane.h"
@@ -14,8 +15,14 @@ namespace ithmoor::world::floors {
 
 inline constexpr std::int32_t STOREY_HEIGHT_CM = 300;
 
+/// From the outer edge of a building to the room inside.
+inline constexpr std::int32_t ROOM_INSET_CM = 60;
+
 /// Coordinates wrap at the end of the plane.
 [[nodiscard]] Rect shifted(const Rect& rect, std::int32_t dx, std::int32_t dy);
+
+/// The first landmark with exactly this name, or null.
+[[nodiscard]] const protocol::Landmark* find_landmark(const protocol::MapLayout& layout, std::string_view name);
 
 /// Where a storey's copy lies; none when its building has no landmark.
 [[nodiscard]] std::optional<Rect> area_of(const protocol::MapLayout& layout, const protocol::Floor& floor);

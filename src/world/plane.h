@@ -47,6 +47,16 @@ struct Point {
 /// Whether two rectangles share a point, edges included.
 [[nodiscard]] constexpr bool touch(const Rect& a, const Rect& b) { return !intersection(a, b).is_inverted(); }
 
+/// Whether two rectangles reach into each other. Sharing an edge is not enough.
+[[nodiscard]] constexpr bool overlap(const Rect& a, const Rect& b) {
+    return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
+}
+
+/// Whether `inner` lies wholly in `outer`. It may touch any edge.
+[[nodiscard]] constexpr bool encloses(const Rect& outer, const Rect& inner) {
+    return intersection(outer, inner) == inner;
+}
+
 /// Whether the point lies in the rectangle or on any of its edges.
 [[nodiscard]] constexpr bool covers(const Rect& rect, Pos point) { return touch(rect, spanning(point, point)); }
 
