@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "world/map/vocabulary.h"
+
+// Interiors are drawn on a plan whose origin is the middle of the room, with the door at the top: x runs from the left
+// wall to the right wall, and y from the front wall, which holds the door, to the back wall.
+
+namespace ithmoor::world::map {
+
+/// Where a building's plan lies on the map.
+struct Frame {
+    Pos centre;
+    Side door = Side::North;
+
+    /// The map point of a point of the plan.
+    [[nodiscard]] Pos point(Pos local) const;
+
+    /// The map rectangle of a rectangle of the plan.
+    [[nodiscard]] Rect rect(const Rect& local) const;
+
+    /// The turns on the map of something that has these on the plan.
+    [[nodiscard]] Turns turns(Turns local) const { return wrapping_add(local, turns_of(door)); }
+};
+
+/// The distances from the middle of a room to the inner faces of its walls.
+struct Room {
+    Cm half_width = 0;  ///< Along the wall with the door.
+    Cm half_depth = 0;
+
+    /// The room that fills a rectangle of the map.
+    [[nodiscard]] static Room filling(const Rect& inside, Side door);
+};
+
+/// A coordinate on the plan that may follow a wall: `left(55)` stays 55 cm from the left wall of any room, and a plain
+/// number counts from the middle.
+class Offset {
+public:
+    enum class From : std::int8_t { LowWall = -1, Middle = 0, HighWall = 1 };
+
+    constexpr Offset(Cm shift, From from = From::Middle) : shift_(shift), from_(from) {}
+
+    [[nodiscard]] constexpr Offset operator+(Cm shift) const { return {shift_ + shift, from_}; }
+
+    /// The coordinate between walls at minus and plus `half_size`.
+    [[nodiscard]] constexpr Cm within(Cm half_size) const { return static_cast<Cm>(from_) * half_size + shift_; }
+
+private:
+    Cm shift_;
+    From from_;
+};
+
+[[nodiscard]] constexpr Offset left(Cm gap) { return {gap, Offset::From::LowWall}; }
+[[nodiscard]] constexpr Offset right(Cm gap) { return {-gap, Offset::From::HighWall}; }
+[[nodiscard]] constexpr Offset front(Cm gap) { return {gap, Offset::From::LowWall}; }
+[[nodiscard]] constexpr Offset back(Cm gap) { return {-gap, Offset::From::HighWall}; }
+
+/// A piece of furniture on the plan of one room.
+struct FurnitureItem {
+    PropKind kind{};
+    Cm x = 0;
+    Cm y = 0;
+    Turns turns = 0;
+
+    bool operator==(const FurnitureItem&) const = default;
+};
+
+using Furniture = std::vector<FurnitureItem>;
+
+/// A piece of furniture in a room of any size.
+struct Furnishing {
+    PropKind kind;
+    Offset x;
+    Offset y;
+    Turns turns = 0;
+
+    [[nodiscard]] constexpr FurnitureItem in(Room room) const {
+        return {kind, x.within(room.half_width), y.within(room.half_depth), turns};
+    }
+};
+
+/// What stands in every building of one base name.
+struct Interior {
+    std::string_view base_name;
+    std::span<const Furnishing> furnishings;
+};
+
+/// The name without its number: "home_11" gives "home".
+[[nodiscard]] std::string_view base_name(std::string_view name);
+
+/// The furniture that a table of interiors has for a building. Empty when it has none.
+[[nodiscard]] Furniture furnish(std::span<const Interior> interiors, std::string_view name, Room room);
+
+/// A town's way of furnishing its buildings.
+using FurnitureRule = Furniture (*)(std::string_view name, Room room);
+
+}  // namespace ithmoor::world::map
