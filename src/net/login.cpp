@@ -1,0 +1,31 @@
+#include "net/login.h"
+
+#include "net/connection.h"
+
+namespace ithmoor::net {
+
+using protocol::LoginReply;
+
+Result<LoginReply> exchange(std::string_view address, const protocol::LoginRequest& request, Duration timeout,
+                            const Options& options) {
+    auto conn = open(address, options);
+    if (!conn) return error_of(conn);
+    if (timeout > Duration::zero()) conn->set_read_timeout(timeout);
+    if (auto sent = conn->send(request); !sent) return error_of(sent);
+    return conn->expect<LoginReply>("login");
+}
+
+Result<protocol::WorldTicket, LoginFailure> log_in(std::string_view address, const protocol::LoginRequest& request,
+                                                   const Options& options) {
+    const auto reply = exchange(address, request, options.timeouts.read, options);
+    if (!reply) return tl::unexpected(LoginFailure{reply.error()});
+    if (const auto* ticket = reply->as<LoginReply::Ticket>()) return *ticket;
+    if (const auto* failed = reply->as<LoginReply::Failed>()) {
+        return tl::unexpected(LoginFailure{server_error_text(failed->code), failed->code});
+    }
+    return tl::unexpected(LoginFailure{fmt::format("unexpected login reply: {}", diagnostic_form(*reply))});
+}
+
+std::string server_error_text(protocol::ErrorCode code) { return fmt::format("server error {}", name_of(code)); }
+
+}  // namespace ithmoor::net
