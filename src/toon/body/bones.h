@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/named_enum.h"
@@ -64,6 +65,9 @@ struct Side {
     Bone arm, elbow, hand, open, grip;
     Bone leg, knee, foot;
     Bone lid, eye;
+
+    /// "arm" gives "arm_l" or "arm_r".
+    [[nodiscard]] std::string named(std::string_view part) const { return std::string(part).append(suffix); }
 };
 
 // clang-format off

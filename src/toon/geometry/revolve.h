@@ -20,6 +20,9 @@ struct Ring {
 
 using ColourAtHeight = std::function<Colour(float y)>;
 
+/// White at every height, for a part that is painted as a whole.
+[[nodiscard]] constexpr Colour plain(float /*y*/) { return WHITE; }
+
 /// Colours a profile. Each split that falls strictly between two of its heights adds two rings there, with the colours
 /// just below and just above, so that the colour changes sharply.
 [[nodiscard]] std::vector<Ring> with_splits(std::span<const ProfilePoint> profile, const ColourAtHeight& colour_of,
@@ -45,7 +48,7 @@ struct TubeSpec {
     int steps = 1;  ///< Along the length.
     int segments = 0;
     std::function<float(float t)> radius_of;  ///< `t` is 0 at the top and 1 at the bottom.
-    ColourAtHeight colour_of;
+    ColourAtHeight colour_of = plain;
     std::vector<float> splits;
 };
 

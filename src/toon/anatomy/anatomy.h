@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "toon/body/face_layout.h"
+#include "toon/body/fit.h"
+#include "toon/geometry/egg.h"
+#include "toon/geometry/quality.h"
+#include "toon/look/colouring.h"
+#include "toon/look/look.h"
+#include "toon/look/outfit.h"
+#include "toon/mesh/piece.h"
+#include "toon/mesh/sink.h"
+
+namespace ithmoor::toon {
+
+/// What the builders of one bare figure work from. It borrows all that it refers to. The hands come from the kit.
+struct Anatomy {
+    Sink& sink;
+    const Look& look;
+    const Fit& fit;
+    FaceLayout face;
+    Quality quality;
+    Headwear headwear = Headwear::None;  ///< Decides how much of the hair shows.
+    std::span<const Hide> kit_hides;     ///< Heights on the reference body.
+    std::span<const Hide> worn_hides;    ///< Heights on the character.
+    Colouring colouring = Colouring::of(look);
+    Egg egg = fit.dims.egg();
+
+    /// Adds the body, the head, the face with its beard and the hair, in this order.
+    void build() const;
+
+    /// Torso, neck, legs and arms, without the triangles that are hidden.
+    void body() const;
+
+    /// The skull and the ears.
+    void head() const;
+
+    /// Eyes, brows, nose, mouth, beard and marks. A far face has only eyes and a beard.
+    void face_parts() const;
+
+    void facial_hair() const;
+
+    /// Nothing under headwear that hides all hair, nor under any at the far level.
+    void hair_style() const;
+
+    /// Adds a part to the head, placed relative to its joint.
+    void add_to_head(const Geo& geo, Colour colour, const Place& place, Ink ink) const {
+        sink.add(Bone::Head, geo, colour, place, ink);
+    }
+
+    /// The same for a part that swings. `sway_of` sees the positions before they are placed, and is held to 0..1.
+    /// Without a paint the part keeps its own colours.
+    void add_swaying(Geo geo, std::optional<Colour> paint, const Place& place,
+                     const std::function<float(V3 position)>& sway_of) const;
+};
+
+}  // namespace ithmoor::toon

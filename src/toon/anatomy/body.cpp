@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "toon/anatomy/anatomy.h"
+#include "toon/geometry/revolve.h"
+#include "toon/math/scalar.h"
+
+namespace ithmoor::toon {
+namespace {
+
+/// How far a triangle may stick out of a hidden band and still be left out.
+constexpr float HIDE_MARGIN = 0.002f;
+
+/// A triangle less high than this is hidden by a kit piece if its middle is.
+constexpr float THIN_TRIANGLE = 0.02f;
+
+/// The heights that a triangle spans.
+struct Extent {
+    float low = 0;
+    float high = 0;
+    float mean = 0;
+
+    Extent(float a, float b, float c) : low(std::min({a, b, c})), high(std::max({a, b, c})), mean((a + b + c) / 3) {}
+
+    [[nodiscard]] bool is_within(const Hide& band) const {
+        return low > band.low - HIDE_MARGIN && high < band.high + HIDE_MARGIN;
+    }
+
+    [[nodiscard]] bool is_thin_and_mostly_within(const Hide& band) const {
+        return high - low < THIN_TRIANGLE && mean > band.low && mean < band.high;
+    }
+};
+
+template <class Covers>
+void drop_triangles(Geo& geo, std::span<const float> heights, Covers covers) {
+    const std::vector<Index> all = std::exchange(geo.indices, {});
+    geo.indices.reserve(all.size());
+    for (std::size_t triangle = 0; triangle < triangle_count(all); ++triangle) {
+        const auto [a, b, c] = triangle_at(all, triangle);
+        if (!covers(Extent(heights[a], heights[b], heights[c]))) geo.add_triangle(a, b, c);
+    }
+}
+
+/// Adds a part of the body, without the triangles that something worn hides under its name.
+void put(const Anatomy& anatomy, std::string_view name, Bone bone, Geo geo, const Place& place = {}) {
+    const M4 transform = place.transform();
+    std::vector<float> heights;
+    heights.reserve(geo.positions.size());
+    for (const V3 position : geo.positions) heights.push_back((transform * position).y + anatomy.sink.joints()[bone].y);
+
+    for (const Hide& band : anatomy.worn_hides) {
+        if (band.part == name)
+            drop_triangles(geo, heights, [&](const Extent& extent) { return extent.is_within(band); });
+    }
+    if (!anatomy.kit_hides.empty()) {
+        for (float& height : heights) height = anatomy.fit.reference_y(bone, height);
+    }
+    for (const Hide& band : anatomy.kit_hides) {
+        if (band.part != name) continue;
+        drop_triangles(geo, heights, [&](const Extent& extent) {
+            return extent.is_within(band) || extent.is_thin_and_mostly_within(band);
+        });
+    }
+    if (!geo.indices.empty()) anatomy.sink.add(bone, geo, anatomy.colouring.skin, place, Ink::On);
+}
+
+void add_torso(const Anatomy& anatomy) {
+    const Dims& dims = anatomy.fit.dims;
+    const Profile outline = Torso::of(dims, anatomy.quality.pick(2, 1, 1)).profile;
+    const geo::RevolveSpec spec{
+        .segments = anatomy.quality.count(12, 9, 6),
+        .scale_z = dims.depth,
+        .adjust = [&](V3& position, std::size_t, float) { position = bulged(dims, position); },
+    };
+    put(anatomy, "torso", Bone::Body, geo::revolve(geo::with_splits(outline, geo::plain), spec));
+}
+
+void add_neck(const Anatomy& anatomy) {
+    const Dims& dims = anatomy.fit.dims;
+    const float top = dims.neck_y + 0.03f;
+    const geo::TubeSpec neck{
+        .length = top - (dims.shoulder_y - 0.02f),
+        .segments = anatomy.quality.count(8, 6, 6),
+        .radius_of = [&](float t) { return dims.neck_r * (1 + 0.15f * t); },
+    };
+    put(anatomy, "neck", Bone::Body, geo::tube(neck), {.origin = {0, top, 0.004f}});
+}
+
+Geo limb(const Anatomy& anatomy, float length, float (Dims::*radius)(float) const) {
+    return geo::tube({
+        .length = length,
+        .steps = anatomy.quality.pick(3, 2, 1),
+        .segments = anatomy.quality.count(8, 5, 5),
+        .radius_of = [&](float t) { return (anatomy.fit.dims.*radius)(t); },
+    });
+}
+
+void add_leg(const Anatomy& anatomy, const Side& side) {
+    const Dims& dims = anatomy.fit.dims;
+    const std::string leg = side.named("leg");
+    put(anatomy, leg, side.leg, limb(anatomy, dims.thigh_len, &Dims::thigh_radius));
+    put(anatomy, leg, side.knee, limb(anatomy, dims.shin_len - 0.01f, &Dims::shin_radius));
+    const Place foot{
+        .origin = {0.004f * side.sign, 0.03f - dims.ankle_y, -0.044f},
+        .scale = {0.9f * (0.056f + 0.016f * dims.stoutness), 0.034f, 0.95f * (0.125f + 0.014f * dims.stoutness)},
+    };
+    put(anatomy, side.named("foot"), side.foot, anatomy.quality.sph(10, 6), foot);
+}
+
+void add_arm(const Anatomy& anatomy, const Side& side) {
+    const Dims& dims = anatomy.fit.dims;
+    const std::string arm = side.named("arm");
+    put(anatomy, arm, side.arm, limb(anatomy, dims.upper_arm_len, &Dims::upper_arm_radius));
+    put(anatomy, arm, side.elbow, limb(anatomy, dims.forearm_len - 0.015f, &Dims::forearm_radius));
+}
+
+void add_ear(const Anatomy& anatomy, float sign) {
+    const Colour skin = anatomy.colouring.skin;
+    const V3 root = anatomy.egg.point(1.69646f, sign * PI / 2, -0.004f);
+    const M3 turn = M3::about_y(0.35f * sign);
+    anatomy.add_to_head(anatomy.quality.sph(7, 5), skin,
+                        {root + V3{0.006f * sign, 0, 0.012f}, turn, {0.017f, 0.042f, 0.028f}}, Ink::On);
+    anatomy.add_to_head(anatomy.quality.sph(6, 5), skin * 0.82f,
+                        {root + V3{0.014f * sign, 0, 0.008f}, turn, {0.004f, 0.018f, 0.012f}}, Ink::Off);
+}
+
+}  // namespace
+
+void Anatomy::body() const {
+    add_torso(*this);
+    add_neck(*this);
+    for (const Side& side : SIDES) add_leg(*this, side);
+    for (const Side& side : SIDES) add_arm(*this, side);
+}
+
+void Anatomy::head() const {
+    const Shell skull{
+        .upper = [](float) { return PI - 0.02f; },
+        .segments = quality.count(16, 12, 7),
+        .rings = quality.count(10, 7, 5),
+    };
+    add_to_head(egg.shell(skull), colouring.skin, {}, Ink::On);
+    if (quality.is_far()) return;
+    for (const Side& side : SIDES) add_ear(*this, side.sign);
+}
+
+}  // namespace ithmoor::toon

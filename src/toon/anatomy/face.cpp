@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+
+#include "toon/anatomy/anatomy.h"
+#include "toon/anatomy/marks.h"
+#include "toon/anatomy/mouth.h"
+#include "toon/geometry/primitives.h"
+
+namespace ithmoor::toon {
+namespace {
+
+constexpr Colour EYE_WHITE{0.9646863f, 0.9386859f, 0.8713672f};
+constexpr Colour PUPIL{0.0069954f, 0.0056054f, 0.0051815f};
+constexpr Colour FLUSH{0.7454044f, 0.1221388f, 0.0761854f};
+
+/// The segments along the arc of a brow, a lid line or a hooked nose.
+int arc_segments(const Anatomy& anatomy) { return anatomy.quality.pick(8, 6, 6); }
+
+void add_far_eye(const Anatomy& anatomy, const Side& side) {
+    const float radius = anatomy.face.eye_r;
+    anatomy.sink.add(side.eye, geo::disc(8), EYE_WHITE, {.origin = {0, 0, -0.98f * radius}, .scale = V3::all(radius)},
+                     Ink::Off);
+    anatomy.sink.add(side.eye, geo::disc(6), anatomy.colouring.eye * 0.55f,
+                     {.origin = {-0.006f * side.sign, -0.003f, -1.06f * radius}, .scale = V3::all(0.008f)}, Ink::Off);
+}
+
+/// A disc that lies on the eyeball.
+struct Spot {
+    V3 direction;
+    float distance = 1;  ///< From the eye's centre, in its radii.
+    float radius = 0;
+    int segments = 8;
+    Colour colour;
+};
+
+void add_spot(const Anatomy& anatomy, const Side& side, const Spot& spot) {
+    const Place place{spot.distance * anatomy.face.eye_r * spot.direction,
+                      M3::from_unit_vectors(FORWARD, spot.direction), V3::all(spot.radius)};
+    anatomy.sink.add(side.eye, geo::disc(spot.segments), spot.colour, place, Ink::Off);
+}
+
+void add_lashes(const Anatomy& anatomy, float sign) {
+    const float radius = anatomy.face.eye_r;
+    const Geo lash = geo::cone(anatomy.quality.pick(4, 5, 5));
+    for (const float angle : {0.55f, 0.83f, 1.11f}) {
+        const Place place{
+            .origin =
+                anatomy.face.eye(sign) + V3{sign * std::cos(angle) * 1.02f, std::sin(angle) * 1.02f, -0.35f} * radius,
+            .basis = M3::about_z(sign * 1.1f * (PI / 2 - angle)),
+            .scale = {0.0035f, 0.018f, 0.0035f},
+        };
+        anatomy.add_to_head(lash, PUPIL, place, Ink::Off);
+    }
+}
+
+void add_lower_lid(const Anatomy& anatomy, float sign) {
+    const float radius = anatomy.face.eye_r;
+    const Place place{anatomy.face.eye(sign) + V3{0, -0.15f, -0.72f} * radius, M3::rot(0.5f, 0, -0.8f * PI),
+                      V3::all(1.02f * radius)};
+    anatomy.add_to_head(geo::torus(3, arc_segments(anatomy), 0.12f, 0.6f * PI), 0.75f * anatomy.colouring.skin, place,
+                        Ink::Off);
+}
+
+void add_eye(const Anatomy& anatomy, const Side& side, EyeStyle style) {
+    const Quality& quality = anatomy.quality;
+    const float radius = anatomy.face.eye_r;
+    anatomy.sink.add(side.eye, quality.sph(12, 8), EYE_WHITE, {.scale = V3::all(radius)}, Ink::On);
+    // Tipped up and back; the animation turns its bone to blink.
+    const Geo lid = geo::sphere_part(quality.count(10, 6, 6), 4, PI / 2);
+    anatomy.sink.add(side.lid, lid, anatomy.colouring.skin,
+                     {.basis = M3::about_x(1.25f), .scale = V3::all(1.07f * radius)}, Ink::Off);
+
+    const V3 gaze = normalised({-0.16f * side.sign, -0.06f, -1});
+    const float pupil = style == EyeStyle::Staring ? 0.0058f : 0.0072f;
+    add_spot(anatomy, side,
+             {.direction = gaze,
+              .distance = 1.002f,
+              .radius = 1.75f * pupil,
+              .segments = 10,
+              .colour = anatomy.colouring.eye});
+    add_spot(anatomy, side, {.direction = gaze, .distance = 1.004f, .radius = pupil, .colour = PUPIL});
+    if (quality.settings.life && style != EyeStyle::Staring) {
+        const V3 catchlight = normalised(gaze + V3{-0.075f * side.sign, 0.095f, 0});
+        add_spot(anatomy, side, {.direction = catchlight, .distance = 1.009f, .radius = 0.0036f, .colour = EYE_WHITE});
+    }
+    if (style == EyeStyle::Lashed) add_lashes(anatomy, side.sign);
+    if (style == EyeStyle::Weary) add_lower_lid(anatomy, side.sign);
+}
+
+/// The hair's colour, darkened until it stands out against the skin.
+Colour brow_colour(const Anatomy& anatomy) {
+    const auto& [skin, hair, eye] = anatomy.colouring;
+    const float shade = anatomy.look.hair_color >= 4 && anatomy.look.hair_color != 5 ? 0.7f : 0.9f;
+    return hair * shade * std::min(0.4f * luminance(skin) / std::max(luminance(hair), 1e-4f), 1.0f);
+}
+
+/// A shape of the face, placed relative to the point where that feature belongs.
+struct Feature {
+    Geo shape;
+    Place place;
+};
+
+Feature brow(const Anatomy& anatomy, BrowStyle style, float sign) {
+    const auto arch = [&](float thickness, float arc) { return geo::torus(3, arc_segments(anatomy), thickness, arc); };
+    const auto tuft = [&] { return anatomy.quality.sph(8, 4); };
+    const float x = sign * anatomy.face.eye_x;
+    switch (style) {
+        case BrowStyle::Arched:
+            return {arch(0.11f, PI / 2), {{x, -0.018f, 0.002f}, M3::rot(0.25f, 0, PI / 4), V3::all(0.036f)}};
+        case BrowStyle::Bushy: return {tuft(), {{x, 0, 0}, M3::about_z(-0.08f * sign), {0.03f, 0.009f, 0.01f}}};
+        case BrowStyle::Rounded:
+            return {arch(0.14f, 0.7f * PI), {{x, -0.014f, 0.003f}, M3::rot(0.3f, 0, 0.47f), {0.034f, 0.03f, 0.03f}}};
+        case BrowStyle::Stern: return {tuft(), {{x, -0.004f, 0}, M3::about_z(0.42f * sign), {0.03f, 0.008f, 0.01f}}};
+        case BrowStyle::Joined: break;
+    }
+    return {tuft(), {.origin = {0, -0.002f, 0.004f}, .scale = {2 * anatomy.face.eye_x + 0.03f, 0.0075f, 0.009f}}};
+}
+
+void add_brows(const Anatomy& anatomy, BrowStyle style) {
+    const FaceLayout& face = anatomy.face;
+    for (const Side& side : SIDES) {
+        auto [shape, place] = brow(anatomy, style, side.sign);
+        place.origin += {0, face.eye_y + face.eye_r + 0.009f, face.eye_z - 0.45f * face.eye_r};
+        anatomy.add_to_head(shape, brow_colour(anatomy), place, Ink::Off);
+        if (style == BrowStyle::Joined) break;
+    }
+}
+
+Feature nose(const Anatomy& anatomy, NoseStyle style) {
+    const Quality& quality = anatomy.quality;
+    switch (style) {
+        case NoseStyle::Button:
+            return {quality.sph(8, 6), {.origin = {0, -0.002f, -0.007f}, .scale = {0.014f, 0.016f, 0.014f}}};
+        case NoseStyle::Pointed:
+            return {geo::cone(quality.pick(8, 5, 5)),
+                    {{0, 0.002f, -0.026f}, M3::about_x(-2), {0.015f, 0.078f, 0.017f}}};
+        case NoseStyle::Bulbous:
+            return {quality.sph(10, 8), {.origin = {0, -0.006f, -0.012f}, .scale = {0.024f, 0.022f, 0.022f}}};
+        case NoseStyle::Hooked:
+            return {geo::torus(5, arc_segments(anatomy), 0.42f, 3 * PI / 4),
+                    {{0, 0.006f, -0.002f}, M3::rot(0, PI / 2, -PI / 4), {0.026f, 0.03f, 0.03f}}};
+        case NoseStyle::Broad: break;
+    }
+    return {quality.sph(10, 6), {.origin = {0, -0.004f, -0.007f}, .scale = {0.026f, 0.014f, 0.016f}}};
+}
+
+void add_nose(const Anatomy& anatomy, NoseStyle style) {
+    const Colour skin = anatomy.colouring.skin;
+    const float y = anatomy.face.eye_y - 0.7f * anatomy.face.eye_r;
+    auto [shape, place] = nose(anatomy, style);
+    place.origin += {0, y, anatomy.egg.front(y)};
+    anatomy.add_to_head(shape, style == NoseStyle::Bulbous ? lerp(skin, FLUSH, 0.18f) : skin, place, Ink::On);
+}
+
+}  // namespace
+
+void Anatomy::face_parts() const {
+    if (quality.is_far()) {
+        for (const Side& side : SIDES) add_far_eye(*this, side);
+    } else {
+        const FaceChoice choice = look.face();
+        for (const Side& side : SIDES) add_eye(*this, side, choice.eye);
+        add_brows(*this, choice.brow);
+        add_nose(*this, choice.nose);
+        add_mouth(*this, choice.mouth);
+    }
+    facial_hair();
+    if (quality.is_near()) add_marks(*this);
+}
+
+}  // namespace ithmoor::toon

@@ -1,0 +1,98 @@
+#include "toon/anatomy/marks.h"
+
+#include "toon/geometry/primitives.h"
+
+namespace ithmoor::toon {
+namespace {
+
+constexpr Colour SCAR{0.2541522f, 0.0423114f, 0.0343398f};
+constexpr Colour FRECKLE_BROWN{0.2541522f, 0.0684782f, 0.0231534f};
+
+/// Where a flat shape lies on the head.
+struct Decal {
+    float polar = 0;
+    float azimuth = 0;
+    float scale_x = 0;
+    float scale_y = 0;
+    float spin = 0;
+    float lift = 0.003f;
+};
+
+/// Lays a shape that faces -z on the skin, facing outwards.
+void on_head(const Anatomy& anatomy, const Geo& shape, Colour colour, const Decal& decal) {
+    const V3 origin = anatomy.egg.point(decal.polar, decal.azimuth, decal.lift);
+    const V3 outward = normalised(anatomy.egg.point(decal.polar, decal.azimuth, decal.lift + 0.01f) - origin);
+    const M3 basis = M3::from_unit_vectors(FORWARD, outward) * M3::about_z(decal.spin);
+    anatomy.add_to_head(shape, colour, {origin, basis, {decal.scale_x, decal.scale_y, 1}}, Ink::Off);
+}
+
+/// The polar angle of a height above the head's centre.
+float polar_above_centre(const Anatomy& anatomy, float height) { return anatomy.egg.polar_at(anatomy.egg.cy + height); }
+
+void add_freckles(const Anatomy& anatomy) {
+    struct Freckle {
+        float height;
+        float azimuth;
+    };
+    constexpr Freckle FRECKLES[] = {
+        {-0.012f, -0.5890309f}, {-0.020f, -0.4358954f}, {-0.026f, -0.6574636f}, {-0.012f, 0.5890309f},
+        {-0.020f, 0.4358954f},  {-0.026f, 0.6574636f},  {-0.012f, -0.1337316f}, {-0.014f, 0.1337316f},
+    };
+    const Colour colour = lerp(0.62f * anatomy.colouring.skin, FRECKLE_BROWN, 0.3f);
+    const Geo spot = geo::disc(6);
+    for (const auto [height, azimuth] : FRECKLES) {
+        on_head(anatomy, spot, colour, {polar_above_centre(anatomy, height), azimuth, 0.0045f, 0.0045f});
+    }
+}
+
+void add_scar(const Anatomy& anatomy) {
+    constexpr float SLOPE = 0.7f;
+    const Geo line = geo::quad();
+    const float polar = polar_above_centre(anatomy, -0.03f);
+    on_head(anatomy, line, SCAR,
+            {.polar = polar, .azimuth = -0.7f, .scale_x = 0.05f, .scale_y = 0.005f, .spin = SLOPE});
+    for (const float along : {-1.0f, 0.0f, 1.0f}) {
+        const Decal stitch{
+            .polar = polar - 0.0264f * along,
+            .azimuth = -0.7f + 0.0384f * along,
+            .scale_x = 0.0035f,
+            .scale_y = 0.016f,
+            .spin = SLOPE,
+            .lift = 0.0032f,
+        };
+        on_head(anatomy, line, SCAR, stitch);
+    }
+}
+
+void add_age_lines(const Anatomy& anatomy, AgeLines age) {
+    const Colour colour = 0.55f * anatomy.colouring.skin;
+    const Geo line = geo::quad();
+    const float forehead = polar_above_centre(anatomy, 0.1f);
+    for (int furrow = 0; furrow < (age == AgeLines::Deep ? 3 : 2); ++furrow) {
+        const auto up = static_cast<float>(furrow);
+        on_head(anatomy, line, colour,
+                {.polar = forehead - 0.08f * up, .scale_x = 0.06f - 0.01f * up, .scale_y = 0.0035f});
+    }
+    if (age != AgeLines::Deep) return;
+    for (const Side& side : SIDES) {
+        const Decal cheek_fold{
+            .polar = polar_above_centre(anatomy, -0.045f),
+            .azimuth = 0.42f * side.sign,
+            .scale_x = 0.0035f,
+            .scale_y = 0.04f,
+            .spin = 0.35f * side.sign,
+        };
+        on_head(anatomy, line, colour, cheek_fold);
+    }
+}
+
+}  // namespace
+
+void add_marks(const Anatomy& anatomy) {
+    const Mark mark = anatomy.look.mark();
+    if (mark == Mark::Freckles) add_freckles(anatomy);
+    if (mark == Mark::Scar) add_scar(anatomy);
+    if (const AgeLines age = anatomy.look.age_lines(); age != AgeLines::None) add_age_lines(anatomy, age);
+}
+
+}  // namespace ithmoor::toon
