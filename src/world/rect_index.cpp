@@ -5,14 +5,14 @@
 namespace ithmoor::world {
 namespace {
 
-constexpr std::int32_t LONGEST_SIDE = 256;
+constexpr std::size_t LONGEST_SIDE = 256;
 constexpr std::size_t SLOTS_PER_RECT = 4;
 constexpr std::int32_t MOST_SLOTS_OF_A_RECT = 32;
 
 std::int32_t table_side(std::size_t rect_count) {
-    std::int32_t side = 1;
-    while (side < LONGEST_SIDE && static_cast<std::size_t>(side * side) < rect_count * SLOTS_PER_RECT) side *= 2;
-    return side;
+    std::size_t side = 1;
+    while (side < LONGEST_SIDE && side * side < rect_count * SLOTS_PER_RECT) side *= 2;
+    return static_cast<std::int32_t>(side);
 }
 
 }  // namespace

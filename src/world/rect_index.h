@@ -73,7 +73,7 @@ private:
         const std::int32_t fold = side_ - 1;
         for (std::int32_t row = block.first_row; row < block.first_row + block.rows; ++row) {
             for (std::int32_t col = block.first_col; col < block.first_col + block.cols; ++col) {
-                if (test(static_cast<std::size_t>((row & fold) * side_ + (col & fold)))) return true;
+                if (test((row & fold) * side_ + (col & fold))) return true;
             }
         }
         return false;

@@ -39,8 +39,13 @@ struct Node {
     static_assert((MOST_EXPANSIONS + 1) * DIAGONAL_COST < UNREACHED);
 
     std::uint32_t cost : 24;      ///< Of the cheapest way here so far.
-    std::uint32_t last_move : 7;  ///< Of that way, as a position in `MOVES`.
+    std::uint32_t last_move : 3;  ///< Of that way, as a position in `MOVES`.
     std::uint32_t open : 1;
+
+    void reach(std::uint32_t new_cost, std::uint32_t move) {
+        cost = new_cost & UNREACHED;
+        last_move = move % MOVES.size();
+    }
 };
 
 /// The nodes of one patch.
@@ -50,6 +55,7 @@ struct Tile {
 
     [[nodiscard]] static Cell corner_of(Cell cell) { return {cell.col & -PATCH_SIDE, cell.row & -PATCH_SIDE}; }
     [[nodiscard]] Node& at(Cell cell) { return nodes[cell.row - corner.row][cell.col - corner.col]; }
+    [[nodiscard]] bool holds(Cell cell) const { return corner_of(cell) == corner; }
 };
 
 /// The nodes of the cells that a search has come near.
@@ -57,11 +63,13 @@ class Scratch {
 public:
     explicit Scratch(const NavGrid& grid) : grid_(grid) {}
 
-    Node& at(Cell cell) {
+    Tile& tile_of(Cell cell) {
         const Cell corner = Tile::corner_of(cell);
-        if (recent_ == nullptr || recent_->corner != corner) recent_ = &tile_at(corner);
-        return recent_->at(cell);
+        const auto known = tiles_.find(corner);
+        return known != tiles_.end() ? *known->second : add_tile(corner);
     }
+
+    Node& at(Cell cell) { return tile_of(cell).at(cell); }
 
 private:
     struct CornerHash {
@@ -71,13 +79,7 @@ private:
         }
     };
 
-    Tile& tile_at(Cell corner) {
-        std::unique_ptr<Tile>& tile = tiles_[corner];
-        if (!tile) tile = fresh_tile(corner);
-        return *tile;
-    }
-
-    [[nodiscard]] std::unique_ptr<Tile> fresh_tile(Cell corner) const {
+    Tile& add_tile(Cell corner) {
         const Patch open = grid_.patch_at(corner);
         auto tile = std::make_unique<Tile>();
         tile->corner = corner;
@@ -86,12 +88,11 @@ private:
                 tile->nodes[row][col] = {.cost = Node::UNREACHED, .last_move = 0, .open = open[row][col]};
             }
         }
-        return tile;
+        return *(tiles_[corner] = std::move(tile));
     }
 
     const NavGrid& grid_;
     tsl::robin_map<Cell, std::unique_ptr<Tile>, CornerHash> tiles_;
-    Tile* recent_ = nullptr;
 };
 
 /// A cell that waits to be expanded, and the cost of the way that led to it.
@@ -106,80 +107,100 @@ struct Candidate {
 /// each estimate, does the work of a heap (Dial, 1969), and a list needs sorting only once, when its turn comes.
 class OpenList {
 public:
-    explicit OpenList(std::uint32_t least_estimate) : estimate_(least_estimate) {}
-
-    void push(std::uint32_t estimate, Candidate candidate) {
-        std::vector<Candidate>& list = list_for(estimate);
-        list.push_back(candidate);
-        ++size_;
-        if (estimate != estimate_) return;
-        for (auto at = list.end() - 1; at != list.begin() && comes_later(at[0], at[-1]); --at) std::swap(at[0], at[-1]);
+    OpenList(Cell start, std::uint32_t estimate)
+        : far_corner_{start.col + REACH, start.row + REACH}, estimate_(estimate) {
+        push(estimate, {.cost = 0, .cell = start});
     }
 
-    std::optional<Candidate> pop() {
-        if (size_ == 0) return std::nullopt;
+    [[nodiscard]] bool empty() const { return size_ == 0; }
+
+    void push(std::uint32_t estimate, Candidate candidate) {
+        std::vector<Rank>& list = list_for(estimate);
+        list.push_back(rank_of(candidate));
+        ++size_;
+        if (estimate != estimate_) return;
+        for (auto at = list.end() - 1; at != list.begin() && at[0] < at[-1]; --at) std::swap(at[0], at[-1]);
+    }
+
+    Candidate pop() {
         while (list_for(estimate_).empty()) {
-            std::vector<Candidate>& next = list_for(++estimate_);
-            std::sort(next.begin(), next.end(), comes_later);
+            std::vector<Rank>& next = list_for(++estimate_);
+            std::sort(next.begin(), next.end());
         }
-        std::vector<Candidate>& list = list_for(estimate_);
-        const Candidate candidate = list.back();
+        std::vector<Rank>& list = list_for(estimate_);
+        const Rank highest = list.back();
         list.pop_back();
         --size_;
-        return candidate;
+        return candidate_of(highest);
     }
 
 private:
+    /// A candidate as one number, which sorts quickly: its cost, then its rows and columns short of `far_corner_`.
+    using Rank = std::uint64_t;
+    static constexpr int AXIS_BITS = 18;
+    static constexpr std::int32_t REACH = 1 << (AXIS_BITS - 1);
+    static_assert(REACH > MOST_EXPANSIONS);
+
     static constexpr std::size_t RING_SIZE = 32;
     static_assert(RING_SIZE > 2 * DIAGONAL_COST);
 
-    static constexpr auto comes_later = [](const Candidate& a, const Candidate& b) {
-        return std::tie(a.cost, b.cell.row, b.cell.col) < std::tie(b.cost, a.cell.row, a.cell.col);
-    };
+    [[nodiscard]] Rank rank_of(Candidate candidate) const {
+        const auto rows = static_cast<Rank>(far_corner_.row - candidate.cell.row);
+        const auto cols = static_cast<Rank>(far_corner_.col - candidate.cell.col);
+        return Rank{candidate.cost} << (2 * AXIS_BITS) | rows << AXIS_BITS | cols;
+    }
 
-    std::vector<Candidate>& list_for(std::uint32_t estimate) { return ring_[estimate % RING_SIZE]; }
+    [[nodiscard]] Candidate candidate_of(Rank rank) const {
+        const auto axis = [](Rank bits) { return static_cast<std::int32_t>(bits % (Rank{1} << AXIS_BITS)); };
+        return {.cost = static_cast<std::uint32_t>(rank >> (2 * AXIS_BITS)),
+                .cell = {.col = far_corner_.col - axis(rank), .row = far_corner_.row - axis(rank >> AXIS_BITS)}};
+    }
 
-    std::array<std::vector<Candidate>, RING_SIZE> ring_;
+    std::vector<Rank>& list_for(std::uint32_t estimate) { return ring_[estimate % RING_SIZE]; }
+
+    Cell far_corner_;
     std::uint32_t estimate_;
+    std::array<std::vector<Rank>, RING_SIZE> ring_;
     std::size_t size_ = 0;
 };
 
 class Search {
 public:
     Search(const NavGrid& grid, Cell start, Cell goal)
-        : start_(start), goal_(goal), nodes_(grid), open_list_(heuristic(start, goal)) {}
+        : start_(start), goal_(goal), nodes_(grid), open_list_(start, heuristic(start, goal)) {}
 
     std::optional<std::vector<Cell>> run() {
         nodes_.at(start_).cost = 0;
-        open_list_.push(heuristic(start_, goal_), {.cost = 0, .cell = start_});
         std::uint32_t expansions = 0;
-        while (const std::optional<Candidate> next = open_list_.pop()) {
-            const bool outdone = nodes_.at(next->cell).cost < next->cost;
+        while (!open_list_.empty()) {
+            const Candidate next = open_list_.pop();
+            Tile& home = nodes_.tile_of(next.cell);
+            const bool outdone = home.at(next.cell).cost < next.cost;
             if (outdone) continue;
-            if (next->cell == goal_) return path_to_goal();
+            if (next.cell == goal_) return path_to_goal();
             if (expansions++ == MOST_EXPANSIONS) break;
-            expand(*next);
+            expand(next, home);
         }
         return std::nullopt;
     }
 
 private:
     /// The heuristic is consistent, so no move finds a cheaper way to a cell that was expanded before.
-    void expand(const Candidate& from) {
+    void expand(const Candidate& from, Tile& home) {
+        const auto node_at = [&](Cell cell) -> Node& { return home.holds(cell) ? home.at(cell) : nodes_.at(cell); };
+        const auto cuts_corner = [&](Cell to) {
+            return !node_at({to.col, from.cell.row}).open || !node_at({from.cell.col, to.row}).open;
+        };
+#pragma GCC unroll 8
         for (std::uint32_t index = 0; index < MOVES.size(); ++index) {
             const Move move = MOVES[index];
             const Cell cell{from.cell.col + move.cols, from.cell.row + move.rows};
             const std::uint32_t cost = from.cost + (move.is_diagonal() ? DIAGONAL_COST : STRAIGHT_COST);
-            Node& node = nodes_.at(cell);
-            if (!node.open || node.cost <= cost || (move.is_diagonal() && cuts_corner(from.cell, cell))) continue;
-            node.cost = cost & Node::UNREACHED;
-            node.last_move = index & 7;
+            Node& node = node_at(cell);
+            if (!node.open || node.cost <= cost || (move.is_diagonal() && cuts_corner(cell))) continue;
+            node.reach(cost, index);
             open_list_.push(cost + heuristic(cell, goal_), {.cost = cost, .cell = cell});
         }
-    }
-
-    bool cuts_corner(Cell from, Cell to) {
-        return !nodes_.at({to.col, from.row}).open || !nodes_.at({from.col, to.row}).open;
     }
 
     std::vector<Cell> path_to_goal() {
