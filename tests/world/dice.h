@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/splitmix.h"
+#include "world/plane.h"
+
+namespace ithmoor::world {
+
+inline Point exactly(Pos pos) { return {static_cast<double>(pos.x), static_cast<double>(pos.y)}; }
+
+/// Seeded random numbers and places that are the same with every standard library.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : generator_(seed) {}
+
+    /// Both ends included.
+    std::int32_t between(std::int32_t min, std::int32_t max) {
+        return min + static_cast<std::int32_t>(generator_.next() % static_cast<std::uint64_t>(max - min + 1));
+    }
+
+    Pos inside(const Rect& rect) { return {between(rect.min_x, rect.max_x), between(rect.min_y, rect.max_y)}; }
+
+    Pos near(Pos centre, std::int32_t reach) { return inside(square_round(centre, reach)); }
+
+    template <class T>
+    const T& among(const std::vector<T>& choices) {
+        return choices[generator_.next() % choices.size()];
+    }
+
+private:
+    SplitMix64 generator_;
+};
+
+}  // namespace ithmoor::world
