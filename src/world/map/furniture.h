@@ -45,6 +45,7 @@ public:
     constexpr Offset(Cm shift, From from = From::Middle) : shift_(shift), from_(from) {}
 
     [[nodiscard]] constexpr Offset operator+(Cm shift) const { return {shift_ + shift, from_}; }
+    [[nodiscard]] constexpr Offset operator-(Cm shift) const { return {shift_ - shift, from_}; }
 
     /// The coordinate between walls at minus and plus `half_size`.
     [[nodiscard]] constexpr Cm within(Cm half_size) const { return static_cast<Cm>(from_) * half_size + shift_; }

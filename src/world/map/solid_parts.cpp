@@ -24,6 +24,7 @@ constexpr Block box(Size size, Centre at = {}) { return {{at.dx, at.dz, size.w, 
 
 constexpr Block disc(Cm diameter) { return {{0, 0, diameter, diameter, 0, Shape::Disc}}; }
 
+// The props.
 constexpr Part THIN_TREE[] = {disc(40)};
 constexpr Part THICK_TREE[] = {disc(100)};
 constexpr Part BENCH[] = {box({190, 60}, {0, 5}).top(50)};
@@ -91,6 +92,7 @@ constexpr Part STALL_3[] = {
 
 constexpr Parts STALLS[] = {STALL_0, STALL_1, STALL_2, STALL_3};
 
+// The decorative pieces.
 constexpr Part BARREL_STACK[] = {box({155, 60})};
 constexpr Part BEEHIVES[] = {box({180, 60})};
 constexpr Part BELL_POST[] = {box({120, 120})};

@@ -1,4 +1,3 @@
-#include "world/map/brindlecross/sites.h"
 #include "world/map/brindlecross/steps.h"
 #include "world/map/upstairs.h"
 
@@ -123,7 +122,7 @@ void add_buildings(Builder& builder) {
 }
 
 void add_windmill(Builder& builder) {
-    // Its landmark has no height, on the server's map too.
+    // The height of 0 is part of the map that the server builds too.
     builder.tower("windmill", {-7400, 20100, -6600, 20900}, East, 0);
 }
 

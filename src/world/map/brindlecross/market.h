@@ -26,7 +26,8 @@ struct Piece {
 /// The stalls, carts and goods of the market square and the main streets.
 extern const std::span<const Piece> MARKET;
 
-/// The solids of a piece. One without collision parts of its own blocks its whole footprint.
+/// The solids of a piece. One without collision parts of its own blocks its whole footprint, except for the round
+/// bench, which blocks nothing.
 [[nodiscard]] std::vector<Solid> solids(const Piece& piece);
 
 [[nodiscard]] std::vector<Obstacle> obstacles(std::span<const Piece> pieces);

@@ -8,7 +8,7 @@ using enum Side;
 
 // clang-format off
 constexpr BuildingRow ROWS[] = {
-    // name                x     y     width depth height door    storeys flag category
+    // name                   x     y  width depth height door    storeys flag category
     {{"bank",                 0,  -45, 44,   26,    9,    South}, 2,      1,   Bank},
     {{"jeweler",             37,  -46, 16,   14,    7,    South}, 2,      0,   Shop},
     {{"mended_crown",        58,  -20, 28,   22,   10,    West},  3,      1,   Inn},

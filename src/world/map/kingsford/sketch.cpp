@@ -23,7 +23,7 @@ void Sketch::back_shelves(int most, Offset line) {
     constexpr Cm FREE_CORNER = 100;
     constexpr Cm STAND_OFF = 28;
     const int count = std::clamp(2 * (room_.half_width - FREE_CORNER) / PITCH, 1, most);
-    row(count, PropKind::Shelf, PITCH * (count - 1) / 2, line + -STAND_OFF);
+    row(count, PropKind::Shelf, PITCH * (count - 1) / 2, line - STAND_OFF);
 }
 
 void Sketch::side_shelves(Offset y) {
