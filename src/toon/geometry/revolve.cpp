@@ -1,44 +1,15 @@
 #include "toon/geometry/revolve.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "toon/geometry/rows.h"
 #include "toon/math/scalar.h"
 
 namespace ithmoor::toon::geo {
 namespace {
 
-constexpr float POLE_RADIUS = 1e-6f;
-
 /// How far to either side of a split its two colours are sampled.
 constexpr float SPLIT_MARGIN = 0.0001f;
-
-/// The vertices of one ring, which lie together.
-struct Row {
-    Index first = 0;
-    Index count = 0;
-
-    [[nodiscard]] bool is_pole() const { return count == 1; }
-
-    /// A closed ring comes round to its first vertex, and a pole is the same vertex at every step.
-    [[nodiscard]] Index at(Index step) const { return step < count ? first + step : first; }
-};
-
-struct Spoke {
-    float azimuth = 0;
-    float sin = 0;
-    float cos = 1;
-};
-
-std::vector<Spoke> spokes_of(const RevolveSpec& spec) {
-    const Arc arc = spec.arc.value_or(Arc{0, TAU});
-    std::vector<Spoke> spokes(spec.segments + (spec.arc ? 1 : 0));
-    for (int step = 0; Spoke & spoke : spokes) {
-        const float azimuth = stepped(arc.from, arc.to, step++, spec.segments);
-        spoke = {azimuth, std::sin(azimuth), std::cos(azimuth)};
-    }
-    return spokes;
-}
 
 Row add_row(Geo& geo, const Ring& ring, std::size_t ring_index, std::span<const Spoke> spokes,
             const RevolveSpec& spec) {
@@ -51,13 +22,6 @@ Row add_row(Geo& geo, const Ring& ring, std::size_t ring_index, std::span<const 
         geo.colours.push_back(ring.colour);
     }
     return row;
-}
-
-void stitch(Geo& geo, Row below, Row above, Index segments) {
-    for (Index step = 0; step < segments; ++step) {
-        if (!below.is_pole()) geo.add_triangle(below.at(step), above.at(step + 1), below.at(step + 1));
-        if (!above.is_pole()) geo.add_triangle(below.at(step), above.at(step), above.at(step + 1));
-    }
 }
 
 /// A fan from the middle of the vertices that the rows have at one end of the arc.
@@ -99,7 +63,7 @@ std::vector<Ring> with_splits(std::span<const ProfilePoint> profile, const Colou
 
 Geo revolve(std::span<const Ring> rings, const RevolveSpec& spec) {
     static constexpr std::array<Spoke, 1> POLE{};
-    const std::vector<Spoke> spokes = spokes_of(spec);
+    const std::vector<Spoke> spokes = spokes_of(spec.segments, spec.arc);
     Geo geo;
     geo.reserve(rings.size() * spokes.size() + 2, 2 * rings.size() * spokes.size());
     geo.colours.reserve(geo.positions.capacity());
@@ -109,7 +73,7 @@ Geo revolve(std::span<const Ring> rings, const RevolveSpec& spec) {
     for (std::size_t ring = 0; ring < rings.size(); ++ring) {
         const bool is_pole = rings[ring].radius <= POLE_RADIUS && (ring == 0 || ring + 1 == rings.size());
         rows.push_back(add_row(geo, rings[ring], ring, is_pole ? std::span<const Spoke>(POLE) : spokes, spec));
-        if (ring > 0) stitch(geo, rows[ring - 1], rows[ring], spec.segments);
+        if (ring > 0) stitch(geo.indices, rows[ring - 1], rows[ring], spec.segments);
     }
     if (spec.arc && spec.cap && !rows.empty()) {
         add_cap(geo, rows, 0);
