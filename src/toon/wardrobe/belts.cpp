@@ -1,0 +1,73 @@
+#include "toon/wardrobe/belts.h"
+
+#include "toon/geometry/primitives.h"
+#include "toon/wardrobe/drape.h"
+#include "toon/wardrobe/garments.h"
+
+namespace ithmoor::toon::wardrobe::extras {
+namespace {
+
+/// A brass frame, with the strap showing in it.
+void buckle(Mesh& mesh, V3 at) {
+    mesh.box({.origin = at + FORWARD * 0.002f, .scale = {0.03f, 0.036f, 0.008f}}, BRASSWORK, Bone::Body);
+    mesh.box({.origin = at + FORWARD * 0.006f, .scale = {0.016f, 0.02f, 0.004f}}, CLOTH, Bone::Body);
+}
+
+/// The spare length of a belt, hanging beside the buckle and tipped with brass.
+void strap_end(Mesh& mesh, V3 buckle_at) {
+    mesh.box({.origin = buckle_at + V3{0.022f, -0.07f, 0.004f},
+              .basis = M3::about_z(0.06f),
+              .scale = {0.026f, 0.13f, 0.005f}},
+             CLOTH, Bone::Body);
+    mesh.box({.origin = buckle_at + V3{0.025f, -0.14f, 0.003f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
+             Bone::Body);
+}
+
+}  // namespace
+
+void band(const Ctx& ctx, Mesh& mesh, const BandSpec& spec) {
+    constexpr float BEVEL = 0.004f;
+    const auto ring = [&](float y, float proud = 0) {
+        return Sec{.y = y, .girth = ctx.trunk(y, spec.ease + proud), .paint = spec.paint};
+    };
+    const float low = spec.y - spec.width / 2;
+    const float high = spec.y + spec.width / 2;
+    const Sections sections = ctx.quality.is_far() ? Sections{ring(low), ring(high)}
+                                                   : Sections{ring(low), ring(low + BEVEL, spec.thickness),
+                                                              ring(high - BEVEL, spec.thickness), ring(high)};
+    mesh.lathe(sections,
+               {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims)});
+}
+
+/// Worn over the outermost top, a little below the waist.
+void belt(const Ctx& ctx, Mesh& mesh) {
+    const BandSpec strap{
+        .y = ctx.dims.hip_y + 0.135f, .width = 0.038f, .ease = ctx.hang.ease + 0.008f, .thickness = 0.004f};
+    band(ctx, mesh, strap);
+    const V3 front{0, strap.y, ctx.front_z(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness))};
+    if (!ctx.quality.is_far()) buckle(mesh, front);
+    if (ctx.quality.is_near()) strap_end(mesh, front);
+}
+
+/// A leather bag on the left hip, with a studded flap and a loop to hang by. Its bottom swings.
+void pouch(const Ctx& ctx, Mesh& mesh) {
+    if (ctx.quality.is_far()) return;
+    const float hip = ctx.dims.hip_y;
+    const float x = -(ctx.surface_at(hip - 0.02f, 0).rx + 0.03f);
+    const float y = hip - 0.03f;
+    const int segments = ctx.quality.count(8, 6, 6);
+
+    const Geo bag = geo::sphere(segments, ctx.quality.count(6, 6, 6));
+    mesh.geo(bag, {.origin = {x, y, -0.045f}, .scale = {0.036f, 0.05f, 0.04f}}, LEATHER, Bone::Body);
+    if (ctx.quality.is_near()) {
+        const Place flap{.origin = {x, y + 0.02f, -0.047f}, .scale = {0.039f, 0.028f, 0.043f}};
+        const Place loop{.origin = {x + 0.004f, y + 0.062f, -0.043f}, .scale = {0.012f, 0.07f, 0.006f}};
+        const Place stud{.origin = {x, y + 0.004f, -0.091f}, .scale = V3::all(0.007f)};
+        mesh.geo(geo::sphere(segments, 4), flap, TRIM, Bone::Body);
+        mesh.box(loop, LEATHER, Bone::Body);
+        mesh.geo(geo::sphere(5, 3), stud, BRASSWORK, Bone::Body);
+    }
+    mesh.loosen(0.3f, [hip](V3 position) { return position.y < hip - 0.05f; });
+}
+
+}  // namespace ithmoor::toon::wardrobe::extras

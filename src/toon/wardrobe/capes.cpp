@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <cmath>
+
+#include "base/smoothstep.h"
+#include "toon/geometry/primitives.h"
+#include "toon/wardrobe/drape.h"
+#include "toon/wardrobe/garments.h"
+#include "toon/wardrobe/measures.h"
+
+namespace ithmoor::toon::wardrobe::extras {
+namespace {
+
+constexpr float CAPE_THICKNESS = 0.008f;
+
+/// From the centre line to the outside of a bare upper arm.
+float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r; }
+
+Sec cape_collar(const Dims& dims, float ease) {
+    return {.y = dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(dims) + ease), .paint = TRIM};
+}
+
+struct Clasp {
+    float above_shoulder = 0;
+    float before_neck = 0;
+    float radius = 0;
+};
+
+/// A brass boss at the throat.
+void clasp(const Dims& dims, Mesh& mesh, const Clasp& boss) {
+    mesh.bead({.origin = {0, dims.shoulder_y + boss.above_shoulder, -(neck_base_r(dims) + boss.before_neck)},
+               .scale = {boss.radius, boss.radius, 0.01f}},
+              BRASSWORK, Bone::Body);
+}
+
+/// The height of the bone that a cloak swings from.
+float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
+
+/// A cloak clears the clothes, and the arms as far down as they reach, and billows more the lower it hangs.
+Sec cloak_section(const Ctx& ctx, float y, float hem) {
+    constexpr float EASE = 0.045f;
+    const Dims& dims = ctx.dims;
+    const Girth clothes = ctx.surface_at(y, EASE);
+    const float arms = smoothstep((y - (dims.shoulder_y - 0.85f)) / 0.3f) * (across_arms(dims) + EASE);
+    const float fallen = cloak_joint_y(dims) - y;
+    const float towards_hem = clamp01(fallen / (cloak_joint_y(dims) - hem));
+    const float billow = std::pow(towards_hem, 1.2f) * (0.05f * dims.stoutness + 0.16f);
+    return {.y = y,
+            .girth = {std::max(clothes.rx, 0.98f * arms) + billow, clothes.rz + 0.9f * billow + 0.02f * towards_hem},
+            .sway = smoothstep((fallen - 0.2f) / 0.8f)};
+}
+
+Sections cloak_sections(const Ctx& ctx) {
+    const float hip = ctx.dims.hip_y;
+    const float shoulder = ctx.dims.shoulder_y;
+    const float hem = ctx.dims.ankle_y + 0.22f;
+    const auto cloth = [&](float y) { return cloak_section(ctx, y, hem); };
+    const Sec above_band = cloth(hem + 0.2f);
+    const Sec edge = cloth(hem);
+    const bool near = ctx.quality.is_near();
+
+    Sections sections{
+        {.y = hem, .girth = edge.girth, .paint = TRIM, .sway = edge.sway},
+        {.y = hem + 0.04f, .girth = above_band.girth, .paint = TRIM, .sway = above_band.sway},
+        above_band,
+    };
+    if (near) sections.push_back(cloth(hip - 0.2f));
+    sections.push_back(cloth(hip + 0.1f));
+    if (near) sections.push_back(cloth(shoulder - 0.25f));
+    sections.push_back(cloth(shoulder - 0.08f));
+    if (near) sections.push_back(cloth(shoulder));
+    sections.push_back(cape_collar(ctx.dims, 0.034f));
+    return sections;
+}
+
+/// Lies on the shoulders, and is given over to its own bone by half a metre below them.
+Skin cloak_skin(const Dims& dims) {
+    return [&dims](V3 position, const geo::Spoke&) {
+        const float fallen = cloak_joint_y(dims) - position.y;
+        return BoneWeights::blend(Bone::Body, Bone::Cloak, smoothstep((fallen - 0.06f) / 0.49f));
+    };
+}
+
+Sections mantle_sections(const Ctx& ctx) {
+    const float shoulder = ctx.dims.shoulder_y;
+    const float arms = across_arms(ctx.dims) + 0.04f;
+    const auto ring = [&](float y, float least_width) {
+        const Girth clothes = ctx.surface_at(y, 0.035f);
+        return Sec{.y = y,
+                   .girth = {std::max(clothes.rx, least_width), clothes.rz + 0.01f},
+                   .sway = 0.6f * smoothstep((shoulder - y - 0.05f) / 0.15f)};
+    };
+    Sec hem = ring(shoulder - 0.17f, arms);
+    hem.paint = TRIM;
+    Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
+    over_arms.girth.rx *= 0.99f;
+    return {hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+}
+
+/// Lifts with an arm where it hangs outside and below the shoulder joint.
+Skin mantle_skin(const Dims& dims) {
+    return [&dims](V3 position, const geo::Spoke&) {
+        const float outside = smoothstep((std::abs(position.x) - 0.8f * dims.shoulder_x) / (0.4f * dims.shoulder_x));
+        const float below = smoothstep((dims.shoulder_y - position.y) / 0.08f);
+        return BoneWeights::blend(Bone::Body, (position.x < 0 ? LEFT : RIGHT).arm, outside * below);
+    };
+}
+
+}  // namespace
+
+/// From a clasp at the throat down to the calves, wide open in front.
+void cloak(const Ctx& ctx, Mesh& mesh) {
+    const LatheSpec cut{.segments = ctx.quality.count(14, 8, 6),
+                        .skin = cloak_skin(ctx.dims),
+                        .shape = body_bulge(ctx.dims),
+                        .arc = open_at_front(0.36f)};
+    if (ctx.quality.is_far()) {
+        mesh.lathe(cloak_sections(ctx), cut);
+    } else {
+        mesh.sheet(cloak_sections(ctx), cut, CAPE_THICKNESS);
+        clasp(ctx.dims, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
+    }
+}
+
+/// A short cape over the shoulders, slit in front below its clasp.
+void mantle(const Ctx& ctx, Mesh& mesh) {
+    const LatheSpec cut{.segments = ctx.quality.count(16, 10, 6),
+                        .skin = mantle_skin(ctx.dims),
+                        .shape = body_bulge(ctx.dims),
+                        .arc = open_at_front(0.1f)};
+    if (ctx.quality.is_near()) {
+        mesh.sheet(mantle_sections(ctx), cut, CAPE_THICKNESS);
+    } else {
+        mesh.lathe(mantle_sections(ctx), cut);
+    }
+    if (!ctx.quality.is_far())
+        clasp(ctx.dims, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
+}
+
+/// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it.
+void hood_down(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    const float shoulder = dims.shoulder_y;
+    const float rim = shoulder + 0.066f;
+    const Sections cowl{
+        {.y = shoulder - 0.07f, .girth = circle(0.55f * dims.shoulder_r + 0.05f), .cz = 0.01f, .paint = TRIM},
+        {.y = shoulder - 0.04f, .girth = circle(0.62f * dims.shoulder_r + 0.05f), .cz = 0.01f},
+        {.y = shoulder, .girth = circle(neck_base_r(dims) + 0.07f), .cz = 0.01f},
+        {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
+        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = NECK_Z, .paint = TRIM},
+        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = NECK_Z, .paint = LINING},
+        {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = NECK_Z, .paint = LINING},
+    };
+    mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
+
+    if (!ctx.quality.is_far()) {
+        const Geo fold = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(5, 6, 6));
+        const Place bag{.origin = {0, shoulder - 0.035f, 0.085f}, .scale = {0.075f, 0.07f, 0.05f}};
+        const Place tip{.origin = {0, shoulder - 0.1f, 0.095f}, .scale = {0.05f, 0.06f, 0.04f}};
+        mesh.geo(fold, bag, CLOTH, Bone::Body);
+        mesh.geo(fold, tip, TRIM, Bone::Body);
+    }
+    mesh.loosen(0.5f, [](V3 position) { return position.z > 0.05f; });
+}
+
+}  // namespace ithmoor::toon::wardrobe::extras

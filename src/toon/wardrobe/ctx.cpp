@@ -1,0 +1,47 @@
+#include "toon/wardrobe/ctx.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/smoothstep.h"
+#include "toon/math/scalar.h"
+#include "toon/wardrobe/measures.h"
+
+namespace ithmoor::toon::wardrobe {
+
+Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
+    constexpr int PROFILE_STEPS = 6;
+    const bool mail_shows = outfit.mail && outfit.outer_top == Top::None;
+    return {
+        .dims = dims,
+        .profile = Torso::of(dims, PROFILE_STEPS).profile,
+        .hang = mail_shows ? tops::mail_hang(dims) : tops::hang(outfit.outer_top, dims),
+        .skirt = has_skirt(outfit.outer_top),
+        .quality = quality,
+    };
+}
+
+Girth Ctx::trunk(float y, float ease) const {
+    const float rx = geo::radius_at(profile, std::min(y, neckline_y(dims))) + ease;
+    return {rx, dims.depth * rx};
+}
+
+Girth Ctx::trunk_or_skirt(float y, float ease, const Hang& cut) const {
+    const float pelvis = pelvis_y(dims);
+    if (y >= pelvis) return trunk(y, ease);
+
+    const float towards_hem = clamp01((pelvis - y) / std::max(pelvis - cut.hem, 0.05f));
+    const float flared = dims.pelvis_r + ease + cut.flare * std::pow(towards_hem, 1.25f);
+    const float down_thigh = std::clamp(dims.hip_y - y, 0.0f, dims.thigh_len);
+    const float thigh = dims.thigh_radius(down_thigh / dims.thigh_len);
+    const float room_to_stride = down_thigh * (skirt ? 0.12f : 0.07f);
+    const float rx = std::max(flared, dims.hip_x + thigh + ease + 0.02f);
+    return {rx, std::max(dims.depth * rx, ease + thigh + 0.025f + room_to_stride)};
+}
+
+Girth Ctx::surface_at(float y, float ease) const {
+    const float top_ease = lerp(hang.hem_ease, hang.ease, smoothstep(pelvis_y(dims), waist_y(dims), y));
+    return trunk_or_skirt(y, top_ease + ease, hang);
+}
+
+}  // namespace ithmoor::toon::wardrobe

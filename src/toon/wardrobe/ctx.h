@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "toon/body/torso.h"
+#include "toon/geometry/quality.h"
+#include "toon/look/outfit.h"
+#include "toon/wardrobe/hang.h"
+#include "toon/wardrobe/mesh.h"
+
+namespace ithmoor::toon::wardrobe {
+
+/// The tailor's dummy: the body that garments are cut for, the top that is already on it, and how finely to work.
+/// Girths are those of plain ellipses, before the body's bulges.
+struct Ctx {
+    Dims dims;
+    Profile profile;     ///< Of the torso.
+    Hang hang;           ///< Of the outermost top.
+    bool skirt = false;  ///< That top reaches down over the legs.
+    Quality quality;
+
+    [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
+
+    /// Round the bare torso, with this much ease.
+    [[nodiscard]] Girth trunk(float y, float ease) const;
+
+    /// The same down to the pelvis. Below it, a skirt that flares to the hem of `cut` and clears the thighs.
+    [[nodiscard]] Girth trunk_or_skirt(float y, float ease, const Hang& cut) const;
+
+    /// Round the outermost top, with this much more ease.
+    [[nodiscard]] Girth surface_at(float y, float ease) const;
+
+    /// The z of the middle of a girth's front, once the belly and the chest have pushed it out.
+    [[nodiscard]] float front_z(float y, Girth girth) const { return bulged(dims, {0, y, -girth.rz}).z; }
+
+    /// The rings that this level has: near all, mid every second and those marked `keep`, far every third. The first
+    /// and the last always stay.
+    template <class Ring>
+    [[nodiscard]] std::vector<Ring> thin(const std::vector<Ring>& rings) const {
+        const auto step = quality.pick<std::size_t>(1, 2, 3);
+        std::vector<Ring> kept;
+        kept.reserve(rings.size());
+        for (std::size_t at = 0; at < rings.size(); ++at) {
+            const bool spared = rings[at].keep && !quality.is_far();
+            if (spared || at % step == 0 || at + 1 == rings.size()) kept.push_back(rings[at]);
+        }
+        return kept;
+    }
+};
+
+}  // namespace ithmoor::toon::wardrobe

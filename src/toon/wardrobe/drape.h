@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "toon/body/dims.h"
+#include "toon/math/scalar.h"
+#include "toon/wardrobe/mesh.h"
+
+// How cloth of any kind lies on a body and moves with it. A `Skin` or `Shape` made from `Dims` refers to them.
+
+namespace ithmoor::toon::wardrobe {
+
+/// One ring of a pattern, before it is fitted round a trunk or a leg.
+struct Ring {
+    float y = 0;
+    float ease = 0;
+    Paint paint = CLOTH;
+    bool keep = false;  ///< Spared by `Ctx::thin` at the middle level.
+};
+
+/// From the top down, unlike `Sections`.
+using Rings = std::vector<Ring>;
+
+struct EasePoint {
+    float y = 0;
+    float ease = 0;
+};
+
+/// Blends smoothly between the points, which ascend, and is level beyond them.
+[[nodiscard]] float ease_at(std::span<const EasePoint> points, float y);
+
+/// The front of a ring, as far to either side as this share of a half turn.
+[[nodiscard]] constexpr Arc front_arc(float share) { return {-share * PI, share * PI}; }
+
+/// All of a ring but that.
+[[nodiscard]] constexpr Arc open_at_front(float share) { return {share * PI, (2 - share) * PI}; }
+
+/// Swells a ring where the body under it swells.
+[[nodiscard]] Shape body_bulge(const Dims& dims);
+
+[[nodiscard]] Skin follows(Bone bone);
+
+/// Hands cloth over from one bone to the next across the 10 cm round the joint between them.
+[[nodiscard]] Skin joint_ramp(Bone upper, Bone lower, float joint_y);
+
+/// Follows the body down to the hips, and below them the front and the back flap, which share the sides.
+[[nodiscard]] Skin skirt_skin(const Dims& dims);
+
+/// From 0 at the hips to 1 at the hem.
+[[nodiscard]] float skirt_sway(const Dims& dims, float y, float hem);
+
+/// Hides the bare torso from the crotch up to a height.
+void cover_torso(const Dims& dims, Mesh& mesh, float up_to);
+
+}  // namespace ithmoor::toon::wardrobe

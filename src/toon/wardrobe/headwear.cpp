@@ -1,0 +1,319 @@
+#include <algorithm>
+#include <array>
+
+#include "base/smoothstep.h"
+#include "toon/geometry/primitives.h"
+#include "toon/wardrobe/drape.h"
+#include "toon/wardrobe/garments.h"
+#include "toon/wardrobe/measures.h"
+
+namespace ithmoor::toon::wardrobe::head {
+namespace {
+
+/// The wearer's head. Its heights are from the head joint; the sections and points that it gives are the figure's.
+struct Skull {
+    explicit Skull(const Dims& dims) : egg(dims.egg()), joint_y(dims.neck_y), middle(egg.cy), top(egg.cy + egg.ry) {}
+
+    /// Above the top of the head, the ease is all of a ring's radius.
+    [[nodiscard]] Sec ring(float height, float ease, const Paint& paint = CLOTH) const {
+        const Egg::Section cut = egg.section(egg.polar_at(height));
+        const Girth girth{std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
+        return {.y = joint_y + height, .girth = girth, .cz = egg.cz, .paint = paint};
+    }
+
+    [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
+
+    /// `z` is from the head's upright axis.
+    [[nodiscard]] V3 point(float x, float height, float z) const { return {x, joint_y + height, egg.cz + z}; }
+
+    Egg egg;
+    float joint_y;
+    float middle;
+    float top;
+};
+
+/// The face opening of both hoods.
+constexpr Arc HOOD_ARC = open_at_front(0.3f);
+
+int segments_of(const Ctx& ctx) { return ctx.quality.count(16, 10, 6); }
+
+/// All sections when near; further off every other one, and the pole that closes them.
+Sections thinned(const Ctx& ctx, const Sections& sections) {
+    if (ctx.quality.is_near()) return sections;
+    Sections kept = every_other(std::span(sections).first(sections.size() - 1));
+    kept.push_back(sections.back());
+    return kept;
+}
+
+/// Cloth that frames the face shows its edge, so near it has a thickness.
+void face_frame(const Ctx& ctx, Mesh& mesh, const Sections& sections, const LatheSpec& spec, float thickness) {
+    if (ctx.quality.is_near()) {
+        mesh.sheet(sections, spec, thickness);
+    } else {
+        mesh.lathe(sections, spec);
+    }
+}
+
+/// Follows the body below one height and the head above the other.
+Skin neck_blend(float low, float high) {
+    return [=](V3 position, const geo::Spoke&) {
+        return BoneWeights::blend(Bone::Body, Bone::Head, smoothstep(low, high, position.y));
+    };
+}
+
+Skin hood_skin(const Dims& dims) { return neck_blend(dims.neck_y - 0.02f, dims.neck_y + 0.04f); }
+
+/// A circle round the neck's axis.
+Sec neck_ring(float y, float radius, const Paint& paint = CLOTH, float sway = 0) {
+    return {.y = y, .girth = circle(radius), .cz = NECK_Z, .paint = paint, .sway = sway};
+}
+
+/// Curls a hat's brim, which is its first sections, up at the sides and down in front and behind.
+V3 hat_brim_wave(V3 position, std::size_t section, const geo::Spoke& spoke) {
+    constexpr std::array<float, 5> TOWARDS_EDGE{0, 0.5f, 1, 1, 0.5f};
+    if (section < TOWARDS_EDGE.size()) position.y += TOWARDS_EDGE[section] * (0.018f * square(spoke.sin) - 0.006f);
+    return position;
+}
+
+/// Four beads that narrow as they rise from the right of the hatband.
+void feather(const Skull& skull, Mesh& mesh) {
+    struct Vane {
+        float x, height, z, half_width;
+    };
+    // clang-format off
+    constexpr std::array<Vane, 4> VANES{{
+        // x       height   z           half_width
+        {0.07f,    0.276f,  -0.09f,     0.012f},
+        {0.07125f, 0.2885f, -0.073125f, 0.0099f},
+        {0.075f,   0.301f,  -0.06f,     0.0078f},
+        {0.08125f, 0.3135f, -0.050625f, 0.0057f},
+    }};
+    // clang-format on
+    const M3 lean = M3::rot(0.5f, 0, 0.3f);
+    for (const auto& [x, height, z, half_width] : VANES) {
+        mesh.bead({.origin = skull.point(x, height, z), .basis = lean, .scale = {half_width, 0.02f, 0.016f}}, ACCENT,
+                  Bone::Head);
+    }
+}
+
+struct ArcCap {
+    float edge;     ///< The height of its lower edge.
+    float opening;  ///< How far it leaves the face free to either side, as a share of a half turn.
+    float ease;
+};
+
+/// A close cap with a trimmed edge, open in front but for a band across the brow.
+void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
+    const Skull skull(ctx.dims);
+    const auto [edge, opening, ease] = cut;
+    const Sections cloth{
+        skull.ring(edge, ease + 0.006f, TRIM),
+        skull.ring(edge + 0.025f, ease + 0.004f, TRIM),
+        skull.ring(edge + 0.025f, ease),
+        skull.ring(skull.middle - 0.02f, ease),
+        skull.ring(skull.middle + 0.07f, ease),
+        skull.ring(skull.top - 0.03f, ease),
+        skull.ring(skull.top - 0.004f, 0.9f * ease),
+        skull.pole(skull.top + 0.6f * ease),
+    };
+    face_frame(ctx, mesh, thinned(ctx, cloth),
+               {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
+
+    const Sections brow_band{skull.ring(0.246f, ease + 0.006f, TRIM), skull.ring(0.27f, ease + 0.004f, TRIM)};
+    mesh.lathe(brow_band, {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = front_arc(opening)});
+}
+
+/// The part of a hood that lies over the shoulders and closes round the neck.
+void hood_cape(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    constexpr float HEM_SWAY = 0.5f;
+    const float hem = dims.shoulder_y - 0.1f;
+    const Sections cape{
+        neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY),
+        neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY),
+        neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f),
+        neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f),
+        neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f),
+        neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
+    };
+    mesh.lathe(cape, {.segments = segments_of(ctx),
+                      .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
+                      .shape = body_bulge(dims)});
+}
+
+/// Three beads that trail down from the back of a hood.
+void hood_tail(const Skull& skull, Mesh& mesh) {
+    struct Link {
+        float below_top, behind, half_width;
+    };
+    // clang-format off
+    constexpr std::array<Link, 3> LINKS{{
+        // below_top behind  half_width
+        {0.06f,      0.048f, 0.03f},
+        {0.0833333f, 0.058f, 0.0273333f},
+        {0.1066667f, 0.068f, 0.0246667f},
+    }};
+    // clang-format on
+    for (const auto& [below_top, behind, half_width] : LINKS) {
+        mesh.bead({.origin = skull.point(0, skull.top - below_top, skull.egg.rz + behind),
+                   .scale = {half_width, 0.045f, 0.02f}},
+                  CLOTH, Bone::Head);
+    }
+}
+
+/// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
+void stripe_as_mail(std::span<Sec> rows) {
+    for (std::size_t row = 0; row < rows.size(); row += 2) rows[row].paint = CLOTH.shaded(0.8f);
+}
+
+}  // namespace
+
+/// A soft cap that puffs out over a headband, with a button on top.
+void cap(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    const Sections sections{
+        skull.ring(0.238f, 0.02f, TRIM),
+        skull.ring(0.264f, 0.022f, TRIM),
+        skull.ring(0.264f, 0.03f),
+        skull.ring(0.288f, 0.048f),
+        skull.ring(skull.top - 0.03f, 0.058f),
+        skull.ring(skull.top - 0.004f, 0.056f),
+        skull.ring(skull.top + 0.014f, 0.04f),
+        skull.pole(skull.top + 0.02f),
+    };
+    mesh.lathe(thinned(ctx, sections), {.segments = segments_of(ctx), .skin = follows(Bone::Head)});
+    if (ctx.quality.is_near()) {
+        mesh.bead({.origin = skull.point(0, skull.top + 0.03f, 0), .scale = V3::all(0.008f)}, TRIM, Bone::Head);
+    }
+}
+
+/// A knitted cap with a turned-up edge, whose tip bends back and nods.
+void woolcap(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    const auto bent_back = [](Sec section, float by, float sway = 0) {
+        section.cz += by;
+        section.sway = sway;
+        return section;
+    };
+    const Sections sections{
+        skull.ring(0.226f, 0.02f, TRIM),
+        skull.ring(0.271f, 0.026f, TRIM),
+        skull.ring(0.271f, 0.02f),
+        skull.ring(0.301f, 0.02f),
+        skull.ring(skull.top - 0.02f, 0.02f),
+        bent_back(skull.ring(skull.top + 0.006f, 0.019f), 0.012f),
+        bent_back(skull.ring(skull.top + 0.026f, 0.012f), 0.012f),
+        bent_back(skull.pole(skull.top + 0.05f), 0.03f, 0.5f),
+    };
+    mesh.lathe(thinned(ctx, sections), {.segments = segments_of(ctx), .skin = follows(Bone::Head)});
+}
+
+/// A wide, curled brim, a hatband with a feather in it, and a crown that ends in a knob.
+void hat(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    const float brim = 0.085f + 0.01f * ctx.dims.stoutness;
+    Sections sections{
+        // Out along the underside of the brim,
+        skull.ring(0.24f, 0.014f, TRIM),
+        skull.ring(0.23f, 0.6f * brim, TRIM),
+        skull.ring(0.216f, brim, TRIM),
+        // and back along its top.
+        skull.ring(0.226f, brim),
+        skull.ring(0.25f, 0.55f * brim),
+        skull.ring(0.258f, 0.022f),
+    };
+    Sections crown{
+        skull.ring(0.258f, 0.024f, TRIM),
+        skull.ring(0.291f, 0.026f, TRIM),
+        skull.ring(0.291f, 0.022f),
+        skull.ring(skull.top + 0.01f, 0.026f),
+        skull.ring(skull.top + 0.045f, 0.034f),
+        skull.ring(skull.top + 0.07f, 0.028f),
+        skull.ring(skull.top + 0.08f, 0.012f),
+        skull.pole(skull.top + 0.083f),
+    };
+    if (!ctx.quality.is_near()) crown = every_other(crown);
+    sections.insert(sections.end(), crown.begin(), crown.end());
+    mesh.lathe(sections,
+               {.segments = ctx.quality.count(18, 11, 6), .skin = follows(Bone::Head), .shape = hat_brim_wave});
+    if (ctx.quality.is_near()) feather(skull, mesh);
+}
+
+/// A linen cap down to the jaw, with a tie hanging at each cheek.
+void coif(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    arc_cap(ctx, mesh, {.edge = skull.middle - 0.12f, .opening = 0.36f, .ease = 0.02f});
+    if (!ctx.quality.is_near()) return;
+    for (const Side& side : SIDES) {
+        mesh.box({.origin = skull.point(side.sign * 0.9f * skull.egg.rx, skull.middle - 0.1f, -0.045f),
+                  .basis = M3::about_z(side.sign * 0.35f),
+                  .scale = {0.006f, 0.07f, 0.003f}},
+                 TRIM, Bone::Head);
+    }
+}
+
+/// A headscarf over the ears, knotted at the nape, one end hanging a little lower than the other.
+void scarf(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    arc_cap(ctx, mesh, {.edge = skull.middle - 0.045f, .opening = 0.3f, .ease = 0.022f});
+
+    const float nape_z = 0.95f * skull.egg.rz;
+    const Geo knot = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(6, 6, 6));
+    mesh.geo(knot, {.origin = skull.point(0, skull.middle - 0.035f, nape_z + 0.02f), .scale = V3::all(0.022f)}, TRIM,
+             Bone::Head);
+    if (ctx.quality.is_far()) return;
+
+    const auto hanging_end = [&](const Side& side, float height) {
+        mesh.box({.origin = skull.point(side.sign * 0.026f, height, nape_z + 0.032f),
+                  .basis = M3::about_z(side.sign * 0.18f),
+                  .scale = {0.032f, 0.12f, 0.006f}},
+                 CLOTH, Bone::Head);
+    };
+    hanging_end(LEFT, skull.middle - 0.1f);
+    hanging_end(RIGHT, skull.middle - 0.11f);
+}
+
+/// A roomy hood on a shoulder cape, with a short tail.
+void hood(const Ctx& ctx, Mesh& mesh) {
+    const Skull skull(ctx.dims);
+    hood_cape(ctx, mesh);
+    const Sections cloth{
+        skull.ring(skull.middle - 0.15f, 0.05f, TRIM), skull.ring(skull.middle - 0.125f, 0.046f, TRIM),
+        skull.ring(skull.middle - 0.125f, 0.044f),     skull.ring(skull.middle - 0.05f, 0.036f),
+        skull.ring(skull.middle + 0.05f, 0.03f),       skull.ring(skull.top - 0.04f, 0.032f),
+        skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
+    };
+    face_frame(ctx, mesh, thinned(ctx, cloth),
+               {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
+    if (!ctx.quality.is_far()) hood_tail(skull, mesh);
+}
+
+/// A hood of mail from the shoulders to the crown, and a gorget that closes it at the throat.
+void mailcoif(const Ctx& ctx, Mesh& mesh) {
+    constexpr float EASE = 0.018f;
+    const Dims& dims = ctx.dims;
+    const Skull skull(dims);
+    const int segments = ctx.quality.count(14, 8, 6);
+    Sections gorget{
+        neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f),
+        neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f),
+        neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
+    };
+
+    Sections rows{neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f)};
+    rows.insert(rows.end(), gorget.begin(), gorget.end());
+    const float row_height = ctx.quality.pick(0.045f, 0.07f, 0.14f);
+    for (float height = skull.middle - 0.06f; height < skull.top - 0.012f; height += row_height) {
+        rows.push_back(skull.ring(height, EASE));
+    }
+    stripe_as_mail(rows);
+    rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
+    rows.push_back(skull.pole(skull.top + 0.012f));
+    face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
+    if (ctx.quality.is_far()) return;
+
+    stripe_as_mail(gorget);
+    mesh.lathe(gorget, {.segments = segments, .skin = follows(Bone::Body)});
+}
+
+}  // namespace ithmoor::toon::wardrobe::head

@@ -1,0 +1,253 @@
+#include <array>
+#include <utility>
+
+#include "toon/wardrobe/garments.h"
+#include "toon/wardrobe/measures.h"
+#include "toon/wardrobe/sleeves.h"
+#include "toon/wardrobe/trunk.h"
+
+namespace ithmoor::toon::wardrobe::tops {
+namespace {
+
+/// Where a long sleeve ends.
+float at_wrist(const Dims& dims) { return wrist_y(dims) + 0.012f; }
+
+/// Just above the top of the torso: under a closed neck, none of it shows.
+float whole_torso(const Dims& dims) { return dims.shoulder_y + 0.045f; }
+
+struct ShirtSleeves {
+    float end = 0;
+    Cuff cuff;
+    float billow = 0;
+};
+
+/// Loose to just below the hips, where it shades into its trim, with a collar and a laced slit at the throat.
+void shirt(const Ctx& ctx, Mesh& mesh, const ShirtSleeves& cut) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = shirt_hang(dims);
+    Rings rings = bodice(dims, {.pelvis = 0.016f, .waist = 0.01f, .chest = 0.01f, .neckline = 0.009f});
+    rings.push_back({.y = hang.hem + 0.03f, .ease = 0.022f, .keep = true});
+    rings.push_back({.y = hang.hem, .ease = hang.hem_ease, .paint = TRIM, .keep = true});
+    trunk(ctx, mesh, rings, {.hang = hang, .neck_ease = 0.034f, .drop = 0.03f, .covers_to = dims.shoulder_y + 0.015f});
+    collar(ctx, mesh, {.height = 0.034f, .spread = 0.012f});
+    sleeves(ctx, mesh,
+            {.end = cut.end, .cuff = cut.cuff, .ease_top = 0.008f, .ease_end = 0.006f, .billow = cut.billow});
+    laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.1f, .ease = 0.01f, .shade = 0.85f});
+}
+
+/// Roomier than a shirt and skirted, with the lining showing as its collar.
+void tunic(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
+    const Dims& dims = ctx.dims;
+    const Rings body = bodice(dims, {.pelvis = 0.022f, .waist = 0.014f, .chest = 0.018f, .neckline = 0.0162f});
+    trunk(ctx, mesh, with_skirt(body, dims, hang, 0.03f),
+          {.hang = hang, .neck_ease = 0.034f, .drop = 0.035f, .covers_to = dims.shoulder_y + 0.01f});
+    collar(ctx, mesh, {.paint = LINING, .height = 0.03f, .spread = 0.01f});
+    sleeves(ctx, mesh,
+            {.end = at_wrist(dims),
+             .cuff = {.height = 0.026f, .ease = 0.004f},
+             .ease_top = 0.016f,
+             .ease_end = 0.009f,
+             .billow = 0.004f});
+    laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.09f, .ease = 0.018f, .shade = 0.8f});
+}
+
+struct DressCut {
+    Top top;
+    float hem_band = 0;
+    float cuff_height = 0;
+    float sleeve_flare = 0;
+};
+
+/// A close bodice, laced down to the waist from a low, wide neckline, over a full skirt.
+void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = tops::hang(cut.top, dims);
+    Rings body = bodice(dims, {.pelvis = 0.02f, .waist = 0.008f, .chest = 0.01f, .neckline = 0.009f});
+    body[0] = {.y = dims.shoulder_y, .ease = 0.006f, .keep = true};
+    body[1].y = dims.shoulder_y - 0.02f;
+
+    const float drop = 0.05f;
+    const float front_edge = dims.shoulder_y - drop;
+    trunk(ctx, mesh, with_skirt(body, dims, hang, cut.hem_band), {.hang = hang, .drop = drop, .covers_to = front_edge});
+    sleeves(ctx, mesh,
+            {.end = at_wrist(dims),
+             .cuff = {.height = cut.cuff_height, .ease = 0.003f},
+             .ease_top = 0.007f,
+             .ease_end = 0.005f,
+             .flare = cut.sleeve_flare});
+    laces(ctx, mesh, {.top = front_edge, .bottom = dims.hip_y + 0.12f, .ease = 0.012f, .shade = 0.8f});
+}
+
+/// A strip of cloth that hangs down the body over part of the way round.
+void panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, int segments, Arc arc) {
+    mesh.lathe(sections,
+               {.segments = segments, .skin = skirt_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = arc});
+}
+
+/// The band of trim that runs down the front of a robe, just proud of it.
+void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
+    constexpr float PROUD = 0.004f;
+    constexpr float HALF_ANGLE = 0.09f;
+    Rings rings = bodice(ctx.dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.026f});
+    rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
+    rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
+    for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM};
+    panel(ctx, mesh, fitted(ctx, ctx.thin(rings), hang), 4, {-HALF_ANGLE, HALF_ANGLE});
+}
+
+void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
+    for (const float above_hip : {0.12f, 0.19f, 0.26f, 0.33f}) {
+        const float y = ctx.dims.hip_y + above_hip;
+        const float z = ctx.front_z(y, ctx.trunk(y, 0.03f)) + 0.004f;
+        mesh.bead({.origin = {0.034f, y, z}, .scale = V3::all(0.006f)}, BRASSWORK, Bone::Body);
+    }
+}
+
+/// Rings close enough to show quilting, and closer still over the slope of the shoulders.
+Rings gambeson_rings(const Dims& dims, const Hang& hang) {
+    const auto fit = BodiceEase{.pelvis = 0.03f, .waist = 0.026f, .chest = 0.034f, .neckline = 0.024f}.points(dims);
+    Rings rings;
+    for (float y = neckline_y(dims); y > hang.hem + 0.045f; y -= y > dims.shoulder_y - 0.02f ? 0.02f : 0.034f) {
+        const float skirt_ease = y <= pelvis_y(dims) ? 0.006f : 0;
+        rings.push_back({.y = y, .ease = ease_at(fit, y) + skirt_ease});
+    }
+    return with_hem_band(std::move(rings), hang, 0.03f);
+}
+
+void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
+    for (const float above_hip : {0.02f, 0.105f, 0.19f, 0.275f, 0.36f}) {
+        const float y = ctx.dims.hip_y + above_hip;
+        const float z = ctx.front_z(y, ctx.trunk_or_skirt(y, 0.04f, {.hem = hem, .flare = 0.07f})) - 0.004f;
+        mesh.bead({.origin = {0.004f, y, z}, .scale = {0.012f, 0.007f, 0.007f}}, TRIM.shaded(0.7f), Bone::Body);
+    }
+}
+
+/// One of the two panels that hang from the shoulders nearly to the knees, loose enough to go over mail.
+void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
+    constexpr float HALF_ANGLE = 0.7f;
+    const Dims& dims = ctx.dims;
+    const Hang hang = tops::hang(Top::Tabard, dims);
+    const float top = dims.shoulder_y + 0.03f;
+    const std::array<EasePoint, 4> fit{
+        {{pelvis_y(dims), 0.06f}, {waist_y(dims), 0.05f}, {chest_y(dims), 0.04f}, {top, 0.025f}}};
+    Rings body = bodice(dims, fit);
+    body.front().y = top;
+    body.back().keep = false;
+
+    Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
+    if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
+    panel(ctx, mesh, fitted(ctx, rings, hang), ctx.quality.count(8, 6, 6),
+          {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    cover_torso(dims, mesh, neckline_y(dims));
+}
+
+/// A cross on the chest.
+void tabard_device(const Ctx& ctx, Mesh& mesh) {
+    const float shoulder = ctx.dims.shoulder_y;
+    const float middle = shoulder - 0.14f;
+    const float z = ctx.front_z(middle, ctx.trunk(middle, 0.066f)) - 0.002f;
+    mesh.box({.origin = {0, middle, z}, .scale = {0.022f, 0.1f, 0.006f}}, ACCENT, Bone::Body);
+    mesh.box({.origin = {0, shoulder - 0.12f, z}, .scale = {0.07f, 0.022f, 0.006f}}, ACCENT, Bone::Body);
+}
+
+}  // namespace
+
+void shirt_long(const Ctx& ctx, Mesh& mesh) {
+    shirt(ctx, mesh, {.end = at_wrist(ctx.dims), .cuff = {.height = 0.02f, .ease = 0.005f}, .billow = 0.009f});
+}
+
+void shirt_rolled(const Ctx& ctx, Mesh& mesh) {
+    shirt(ctx, mesh, {.end = elbow_y(ctx.dims) - 0.02f, .cuff = {.height = 0.035f, .ease = 0.012f}});
+}
+
+void tunic_short(const Ctx& ctx, Mesh& mesh) { tunic(ctx, mesh, hang(Top::TunicShort, ctx.dims)); }
+
+void tunic_long(const Ctx& ctx, Mesh& mesh) { tunic(ctx, mesh, hang(Top::TunicLong, ctx.dims)); }
+
+void kirtle(const Ctx& ctx, Mesh& mesh) {
+    laced_dress(ctx, mesh, {.top = Top::Kirtle, .hem_band = 0.045f, .cuff_height = 0.02f});
+}
+
+void gown(const Ctx& ctx, Mesh& mesh) {
+    laced_dress(ctx, mesh, {.top = Top::Gown, .hem_band = 0.07f, .cuff_height = 0.03f, .sleeve_flare = 0.065f});
+}
+
+/// Wide and nearly to the ground, with a high collar, a band down the front and bell sleeves.
+void robe(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = tops::hang(Top::Robe, dims);
+    const Rings body = bodice(dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.027f});
+    trunk(ctx, mesh, with_skirt(body, dims, hang, 0.05f),
+          {.hang = hang, .neck_ease = 0.04f, .covers_to = whole_torso(dims)});
+    collar(ctx, mesh, {.height = 0.045f, .spread = 0.02f});
+    front_band(ctx, mesh, hang);
+    sleeves(ctx, mesh,
+            {.end = at_wrist(dims),
+             .cuff = {.height = 0.04f, .ease = 0.006f},
+             .ease_top = 0.016f,
+             .ease_end = 0.012f,
+             .flare = 0.05f});
+}
+
+/// Sleeveless and hip-length, laced and buttoned, worn over a shirt.
+void jerkin(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = tops::hang(Top::Jerkin, dims);
+    // It has no upper edge: it dives into the body below the shoulders, so far that a slim one's top ring is a pole.
+    const std::array<EasePoint, 7> fit{{
+        {pelvis_y(dims), 0.026f},
+        {waist_y(dims), 0.022f},
+        {chest_y(dims), 0.024f},
+        {dims.shoulder_y - 0.085f, 0.02f},
+        {dims.shoulder_y - 0.05f, -0.01f},
+        {dims.shoulder_y - 0.02f, -0.045f},
+        {neckline_y(dims), -0.06f},
+    }};
+    trunk(ctx, mesh, with_hem_band(bodice(dims, fit), hang, 0.026f),
+          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f});
+    laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
+    if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
+}
+
+/// A padded, quilted coat to the thighs, with a high collar, closed by toggles.
+void gambeson(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = tops::hang(Top::Gambeson, dims);
+    const float quilt = ctx.quality.is_near() ? 0.006f : 0;
+    trunk(ctx, mesh, gambeson_rings(dims, hang),
+          {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = whole_torso(dims)});
+    collar(ctx, mesh, {.height = 0.05f, .spread = 0.02f});
+    sleeves(ctx, mesh,
+            {.end = at_wrist(dims),
+             .cuff = {.height = 0.03f, .ease = 0.006f},
+             .ease_top = 0.026f,
+             .ease_end = 0.014f,
+             .billow = 0.008f,
+             .quilt = quilt});
+    if (ctx.quality.is_near()) gambeson_toggles(ctx, mesh, hang.hem);
+}
+
+/// A mail shirt to below the hips and the elbows, bound at its edges.
+void mail(const Ctx& ctx, Mesh& mesh) {
+    const Dims& dims = ctx.dims;
+    const Hang hang = mail_hang(dims);
+    Rings body = bodice(dims, {.pelvis = 0.018f, .waist = 0.014f, .chest = 0.016f, .neckline = 0.0144f});
+    body.push_back({.y = dims.hip_y, .ease = 0.022f});
+    trunk(ctx, mesh, with_hem_band(body, hang, 0.018f),
+          {.hang = hang, .neck_ease = 0.034f, .covers_to = whole_torso(dims)});
+    collar(ctx, mesh, {.height = 0.024f, .spread = 0.01f});
+    sleeves(ctx, mesh,
+            {.end = elbow_y(dims) - 0.01f,
+             .cuff = {.height = 0.016f, .ease = 0.004f},
+             .ease_top = 0.014f,
+             .ease_end = 0.012f});
+}
+
+void tabard_front(const Ctx& ctx, Mesh& mesh) {
+    tabard_panel(ctx, mesh, 0);
+    if (!ctx.quality.is_far()) tabard_device(ctx, mesh);
+}
+
+void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
+
+}  // namespace ithmoor::toon::wardrobe::tops

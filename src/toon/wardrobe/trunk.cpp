@@ -1,0 +1,123 @@
+#include "toon/wardrobe/trunk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/numeric.h"
+#include "base/smoothstep.h"
+#include "toon/wardrobe/measures.h"
+
+namespace ithmoor::toon::wardrobe::tops {
+namespace {
+
+/// In radians to the metre: a ridge every 4.2 cm.
+constexpr float QUILT_FREQUENCY = 150;
+
+constexpr float LACE_SPACING = 0.032f;
+
+V3 quilted(V3 position, float height) {
+    const float ridge = height * (0.5f + 0.5f * std::sin(QUILT_FREQUENCY * position.y));
+    return position + normalised({position.x, 0, position.z}) * ridge;
+}
+
+Shape trunk_shape(const Dims& dims, const TrunkSpec& spec, std::size_t top_section) {
+    return [&dims, &spec, top_section](V3 plain, std::size_t section, const geo::Spoke& spoke) {
+        V3 position = bulged(dims, plain);
+        if (section == top_section) {
+            position.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
+        } else if (section > 0 && spec.quilt > 0) {
+            position = quilted(position, spec.quilt);
+        }
+        return position;
+    };
+}
+
+}  // namespace
+
+std::array<EasePoint, 4> BodiceEase::points(const Dims& dims) const {
+    return {{{pelvis_y(dims), pelvis}, {waist_y(dims), waist}, {chest_y(dims), chest}, {neckline_y(dims), neckline}}};
+}
+
+Rings bodice(const Dims& dims, std::span<const EasePoint> ease) {
+    const float shoulder = dims.shoulder_y;
+    const float hip = dims.hip_y;
+    Rings rings;
+    for (const float y : {neckline_y(dims), shoulder + 0.018f, shoulder - 0.015f, shoulder - 0.07f, chest_y(dims),
+                          hip + 0.3f, hip + 0.22f, hip + 0.16f, hip + 0.11f, pelvis_y(dims)}) {
+        rings.push_back({.y = y, .ease = ease_at(ease, y)});
+    }
+    rings.front().keep = true;
+    rings.back().keep = true;
+    return rings;
+}
+
+Rings bodice(const Dims& dims, const BodiceEase& ease) { return bodice(dims, ease.points(dims)); }
+
+Rings with_hem_band(Rings rings, const Hang& hang, float band_height) {
+    rings.push_back({.y = hang.hem + band_height, .ease = hang.hem_ease, .keep = true});
+    rings.push_back({.y = hang.hem + band_height, .ease = hang.hem_ease, .paint = TRIM, .keep = true});
+    rings.push_back({.y = hang.hem, .ease = hang.hem_ease, .paint = TRIM, .keep = true});
+    return rings;
+}
+
+Rings with_skirt(Rings rings, const Dims& dims, const Hang& hang, float band_height) {
+    rings.push_back({.y = (pelvis_y(dims) + hang.hem) / 2, .ease = hang.hem_ease});
+    return with_hem_band(std::move(rings), hang, band_height);
+}
+
+Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
+    Sections sections;
+    sections.reserve(rings.size());
+    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+        sections.push_back({.y = ring->y,
+                            .girth = ctx.trunk_or_skirt(ring->y, ring->ease, hang),
+                            .paint = ring->paint,
+                            .sway = skirt_sway(ctx.dims, ring->y, hang.hem)});
+    }
+    return sections;
+}
+
+void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec) {
+    Sections sections = fitted(ctx, ctx.thin(rings), spec.hang);
+    if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
+    mesh.lathe(sections, {.segments = ctx.quality.count(14, 8, 6),
+                          .skin = skirt_skin(ctx.dims),
+                          .shape = trunk_shape(ctx.dims, spec, sections.size() - 1)});
+    cover_torso(ctx.dims, mesh, spec.covers_to);
+}
+
+void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
+    if (ctx.quality.is_far()) return;
+    const auto ring = [&](float y, float radius) {
+        return Sec{.y = y, .girth = circle(radius), .cz = NECK_Z, .paint = spec.paint};
+    };
+    const float neck = ctx.dims.neck_r;
+    const float foot = neckline_y(ctx.dims);
+    const Sec edge = ring(foot + spec.height, 1.03f * neck + 0.012f);
+    const Sections sections{
+        ring(foot, neck_base_r(ctx.dims) + 0.024f + spec.spread),
+        ring(foot + spec.height / 2, 1.08f * neck + 0.016f + spec.spread / 2),
+        edge,
+        edge,
+        ring(edge.y - 0.004f, neck + 0.003f),
+    };
+    mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
+}
+
+void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
+    if (!ctx.quality.is_near()) return;
+    const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
+    for (int crossing = 0; crossing <= gaps; ++crossing) {
+        const float y = stepped(spec.top, spec.bottom, crossing, gaps);
+        const float z = ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f)) - 0.0015f;
+        for (const Side& side : SIDES) {
+            mesh.box({.origin = {side.sign * 0.012f, y, z},
+                      .basis = M3::about_z(side.sign * 0.5f),
+                      .scale = {0.026f, 0.0045f, 0.004f}},
+                     TRIM.shaded(spec.shade), Bone::Body);
+        }
+    }
+}
+
+}  // namespace ithmoor::toon::wardrobe::tops

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "toon/wardrobe/ctx.h"
+#include "toon/wardrobe/drape.h"
+#include "toon/wardrobe/mesh.h"
+
+// The body of a top, and what is sewn to it.
+
+namespace ithmoor::toon::wardrobe::tops {
+
+/// The ease of a top at the four heights at which most are fitted.
+struct BodiceEase {
+    float pelvis = 0;
+    float waist = 0;
+    float chest = 0;
+    float neckline = 0;
+
+    [[nodiscard]] std::array<EasePoint, 4> points(const Dims& dims) const;
+};
+
+/// Ten rings from the neckline down to the pelvis, the first and the last marked `keep`.
+[[nodiscard]] Rings bodice(const Dims& dims, std::span<const EasePoint> ease);
+[[nodiscard]] Rings bodice(const Dims& dims, const BodiceEase& ease);
+
+/// Ends the rings with a band of trim along the hem.
+[[nodiscard]] Rings with_hem_band(Rings rings, const Hang& hang, float band_height);
+
+/// Goes on from the pelvis with a skirt, which ends in such a band.
+[[nodiscard]] Rings with_skirt(Rings rings, const Dims& dims, const Hang& hang, float band_height);
+
+/// Fits the rings round the body, swaying below the hips.
+[[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
+
+struct TrunkSpec {
+    Hang hang;
+    std::optional<float> neck_ease;  ///< Makes the top ring a circle round the neck.
+    float drop = 0;                  ///< How far the top ring dips in front.
+    float quilt = 0;                 ///< The height of the ridges that run round it.
+    float covers_to = 0;             ///< The height up to which no skin can show.
+};
+
+/// The closed body of a top, with its skirt.
+void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec);
+
+struct CollarSpec {
+    Paint paint = TRIM;
+    float height = 0;
+    float spread = 0;  ///< More ease at its foot.
+};
+
+/// A standing collar that turns in over its top edge; nothing when far.
+void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
+
+struct LacesSpec {
+    float top = 0;
+    float bottom = 0;  ///< Above the pelvis.
+    float ease = 0;    ///< Of the cloth that they close.
+    float shade = 1;   ///< Of the trim's colour.
+};
+
+/// A column of Vs down the middle of the chest; only when near.
+void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec);
+
+}  // namespace ithmoor::toon::wardrobe::tops
