@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -46,6 +47,13 @@ template <std::integral To, std::integral From>
     using Limits = std::numeric_limits<To>;
     if (std::cmp_less(value, Limits::min())) return Limits::min();
     if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    return static_cast<To>(value);
+}
+
+/// The same integer as a `To`; none when it does not fit.
+template <std::integral To, std::integral From>
+[[nodiscard]] constexpr std::optional<To> if_fits(From value) {
+    if (!std::in_range<To>(value)) return std::nullopt;
     return static_cast<To>(value);
 }
 

@@ -66,6 +66,11 @@ std::string_view trim(std::string_view text) {
     return begin == nullptr ? text : std::string_view(begin, end);
 }
 
+std::optional<std::string> unless_empty(std::string text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
 std::string ascii_lower(std::string_view text) {
     std::string lowered(text);
     for (char& byte : lowered) {

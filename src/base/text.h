@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace ithmoor {
 
 /// The UTF-8 text without the white space at either end.
 [[nodiscard]] std::string_view trim(std::string_view text);
+
+/// For where an empty text stands for none.
+[[nodiscard]] std::optional<std::string> unless_empty(std::string text);
 
 /// The text with A to Z lowered and every other byte unchanged.
 [[nodiscard]] std::string ascii_lower(std::string_view text);

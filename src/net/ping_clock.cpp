@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "base/duration.h"
+
 namespace ithmoor::net {
-namespace {
-
-double to_milliseconds(std::chrono::nanoseconds elapsed) {
-    const auto whole = std::chrono::floor<std::chrono::seconds>(elapsed);
-    return (static_cast<double>(whole.count()) + static_cast<double>((elapsed - whole).count()) / 1e9) * 1000;
-}
-
-}  // namespace
 
 void PingClock::record(double stamp, Clock::time_point now) {
     if (unanswered_.size() == CAPACITY) unanswered_.erase(unanswered_.begin());
@@ -21,9 +15,9 @@ std::optional<double> PingClock::answered(Clock::time_point now, double stamp) {
     const auto ping =
         std::find_if(unanswered_.begin(), unanswered_.end(), [&](const Ping& sent) { return sent.stamp == stamp; });
     if (ping == unanswered_.end()) return std::nullopt;
-    const Clock::duration elapsed = std::max(now - ping->sent, Clock::duration::zero());
+    const double rtt_ms = elapsed_ms(now - ping->sent);
     unanswered_.erase(unanswered_.begin(), ping + 1);
-    return to_milliseconds(elapsed);
+    return rtt_ms;
 }
 
 }  // namespace ithmoor::net

@@ -1,7 +1,6 @@
 #include "net/sign_in.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 #include <unistd.h>
@@ -18,7 +17,6 @@ using protocol::LoginRequest;
 using protocol::SkillKind;
 using protocol::WorldTicket;
 
-constexpr std::array GUEST_SKILLS{SkillKind::Wrestling, SkillKind::Magery, SkillKind::Healing};
 constexpr std::uint32_t GUEST_ATTEMPTS = 5;
 constexpr std::uint32_t NAME_STEP = 40'503;
 constexpr std::size_t NAME_STEM_CHARACTERS = 11;
@@ -44,7 +42,7 @@ std::string guest_name(const std::string& wanted, std::uint32_t attempt) {
 
 Result<WorldTicket> sign_up_guest(std::string_view address, const Config& config, const Options& options) {
     LoginRequest::Guest guest{.locale = config.locale, .invite = config.invite};
-    for (const SkillKind skill : GUEST_SKILLS) guest.skills.push_back(static_cast<std::uint8_t>(skill));
+    for (const SkillKind skill : protocol::DEFAULT_SKILLS) guest.skills.push_back(static_cast<std::uint8_t>(skill));
 
     for (std::uint32_t attempt = 0;; ++attempt) {
         guest.name = guest_name(config.name, attempt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ struct CharacterInfo {
     std::uint32_t coins = 0;
     static auto fields(auto& self) { return std::tie(self.id, self.name, self.coins); }
 };
+
+/// What a new character starts with, unless the player picks others.
+inline constexpr std::array DEFAULT_SKILLS{SkillKind::Wrestling, SkillKind::Magery, SkillKind::Healing};
 
 /// The choices for a new character, starting from the default ones. Colours are 0xRRGGBB.
 struct CharacterCustomization {

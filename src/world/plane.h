@@ -21,6 +21,8 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+[[nodiscard]] constexpr Point point_of(Pos pos) { return {static_cast<double>(pos.x), static_cast<double>(pos.y)}; }
+
 /// The smallest rectangle with both points on its edges.
 [[nodiscard]] constexpr Rect spanning(Pos a, Pos b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
