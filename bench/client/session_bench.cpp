@@ -35,13 +35,18 @@ struct MoveCounter final : Listener {
     void server_event(const bridge::ServerEvent&) override {}
 };
 
-/// The player at Brindlecross's spawn point, and others strewn up to 100 m round it, none nearer than 10 m.
+// Places in Brindlecross, as offsets from its spawn point.
+constexpr Pos IN_TOWN{0, 0};
+constexpr Pos ON_THE_HILLS{-25'000, -20'000};
+
+/// The player, and others strewn up to 100 m round them, none nearer than 10 m.
 class Town {
 public:
-    explicit Town(std::int64_t population) {
+    Town(Pos place, std::int64_t population) {
         const protocol::MapLayout layout = world::map::by_id("brindlecross").value();
+        const Pos centre{layout.spawn.x + place.x, layout.spawn.y + place.y};
         stage.start();
-        stage.arrives(ServerMsg::Welcome{.pos = layout.spawn, .map = layout});
+        stage.arrives(ServerMsg::Welcome{.pos = centre, .map = layout});
 
         SplitMix64 random(1);
         const auto offset = [&] { return static_cast<std::int32_t>(random.next() % 20'000) - 10'000; };
@@ -50,7 +55,7 @@ public:
             const Pos away{offset(), offset()};
             if (std::abs(away.x) < 1000 && std::abs(away.y) < 1000) continue;
             const auto id = static_cast<EntityId>(random.next()) | 1;
-            arrivals.entered.push_back({.id = id, .pos = {layout.spawn.x + away.x, layout.spawn.y + away.y}});
+            arrivals.entered.push_back({.id = id, .pos = {centre.x + away.x, centre.y + away.y}});
             ids_.push_back(id);
         }
         stage.arrives(arrivals);
@@ -78,8 +83,8 @@ private:
 };
 
 /// The dearest kind of frame: one in which a tick arrives.
-void frame_with_moving_entities(benchmark::State& state) {
-    Town town(state.range(0));
+void frame_with_moving_entities(benchmark::State& state, Pos place) {
+    Town town(place, state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         town.queue_tick();
@@ -88,11 +93,12 @@ void frame_with_moving_entities(benchmark::State& state) {
     }
     state.counters["moves"] = {static_cast<double>(town.listener.moves), benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(frame_with_moving_entities)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_with_moving_entities, in_town, IN_TOWN)->Arg(500)->Arg(5000);
+BENCHMARK_CAPTURE(frame_with_moving_entities, on_the_hills, ON_THE_HILLS)->Arg(500)->Arg(5000);
 
 /// The argument is the number of entities in view.
 void step_with_nobody_near(benchmark::State& state) {
-    Town town(state.range(0));
+    Town town(IN_TOWN, state.range(0));
     std::uint32_t steps = 0;
     for (auto _ : state) {
         const float way = steps++ % 64 < 32 ? 1 : -1;

@@ -2,6 +2,14 @@
 
 namespace ithmoor::client {
 
+Val::Val(Int number) : any_(number) {}
+Val::Val(Float number) : any_(number) {}
+Val::Val(Bool flag) : any_(flag) {}
+Val::Val(Str text) : any_(std::move(text)) {}
+Val::Val(const char* text) : any_(Str(text)) {}
+Val::Val(Name name) : any_(name) {}
+Val::Val(Color color) : any_(color) {}
+Val::Val(Pos pos) : any_(pos) {}
 Val::Val(List list) : any_(std::move(list)) {}
 Val::Val(Map map) : any_(std::move(map)) {}
 

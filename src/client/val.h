@@ -43,18 +43,19 @@ public:
 
     using Any = std::variant<Int, Float, Bool, Str, Name, Color, Pos, List, Map>;
 
-    template <std::integral Number>
-    Val(Number number) : any_(static_cast<Int>(number)) {}
-    Val(Float number) : any_(number) {}
-    Val(Bool flag) : any_(flag) {}
-    Val(Str text) : any_(std::move(text)) {}
-    Val(const char* text) : any_(Str(text)) {}
-    Val(Name name) : any_(name) {}
-    Val(Color color) : any_(color) {}
-    Val(Pos pos) : any_(pos) {}
+    Val(Int number);
+    Val(Float number);
+    Val(Bool flag);
+    Val(Str text);
+    Val(const char* text);
+    Val(Name name);
+    Val(Color color);
+    Val(Pos pos);
     Val(List list);
     Val(Map map);
 
+    template <std::integral Number>
+    Val(Number number) : Val(static_cast<Int>(number)) {}
     template <NamedEnum Enum>
     Val(Enum value) : Val(Name{name_of(value)}) {}
 
