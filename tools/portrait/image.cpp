@@ -1,7 +1,6 @@
 #include "portrait/image.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include <stb_image_write.h>
@@ -12,7 +11,7 @@ namespace ithmoor::portrait {
 namespace {
 
 std::uint8_t srgb_byte(float linear) {
-    const float encoded = linear <= 0.0031308f ? 12.92f * linear : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+    const float encoded = toon::linear_to_srgb(linear);
     return round_half_away<std::uint8_t>(encoded * 255);
 }
 

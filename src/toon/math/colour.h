@@ -14,6 +14,9 @@ inline constexpr Colour WHITE = V3::all(1);
 /// Decodes one sRGB channel, from 0 to 1.
 [[nodiscard]] float srgb_to_linear(float channel);
 
+/// The inverse, for tools that write files.
+[[nodiscard]] float linear_to_srgb(float channel);
+
 /// A colour as a palette writes it, 0xRRGGBB; the top byte is ignored. It decodes itself wherever a `Colour` is wanted.
 struct Srgb {
     std::uint32_t hex = 0;

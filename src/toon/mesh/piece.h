@@ -43,6 +43,15 @@ struct Piece {
     bool local = false;       ///< The positions are offsets from the joint of `bone`.
     bool fitted = false;      ///< The positions are on the character already, not on a reference body.
 
+    void reserve(std::size_t vertex_count, std::size_t index_count) {
+        positions.reserve(vertex_count);
+        colours.reserve(vertex_count);
+        zones.reserve(vertex_count);
+        joints.reserve(vertex_count);
+        weights.reserve(vertex_count);
+        indices.reserve(index_count);
+    }
+
     /// Appends to every list of one entry for each vertex, which `sway` is not.
     Index add_vertex(V3 position, Colour colour, Zone zone, const BoneWeights& skin) {
         positions.push_back(position);
