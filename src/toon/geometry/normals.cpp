@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toon/math/scalar.h"
+
 namespace ithmoor::toon::geo {
 namespace {
 
@@ -46,16 +48,20 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
         const Corner& corner = corners_[at];
         if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.face_normal * corner.angle;
     }
-    return length(sum) > CANCELLED_LENGTH ? sum : own;
+    return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
 }
 
 void Normals::find_points(std::span<const V3> positions) {
-    grid_.reset(positions.size());
+    numbering_.reset(positions.size());
     point_of_.clear();
+    points_.clear();
     for (const V3 position : positions) {
-        point_of_.push_back(grid_.number_of(GridPoint::nearest(position, GridPoint::COARSE)));
+        const GridPoint place = GridPoint::nearest(position, GridPoint::COARSE);
+        const std::uint32_t point = numbering_.number_of(
+            wrap<std::uint32_t>(place.hash()), [&](std::uint32_t earlier) { return points_[earlier].place == place; });
+        if (point == points_.size()) points_.push_back({place});
+        point_of_.push_back(point);
     }
-    points_.assign(grid_.size(), {});
 }
 
 void Normals::make_room_for_corners(std::span<const Index> indices) {

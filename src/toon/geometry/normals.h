@@ -29,6 +29,7 @@ public:
 
 private:
     struct Point {
+        GridPoint place;
         V3 area_sum;
         std::uint32_t first_corner = 0;
         std::uint32_t end_corner = 0;
@@ -43,7 +44,7 @@ private:
     void make_room_for_corners(std::span<const Index> indices);
     void add_face(std::span<const V3> positions, Triangle triangle);
 
-    Numbering<GridPoint> grid_;
+    Numbering numbering_;
     std::vector<std::uint32_t> point_of_;
     std::vector<Point> points_;
     std::vector<Corner> corners_;  ///< Those of one point lie together, in the order of their triangles.

@@ -8,53 +8,56 @@
 
 namespace ithmoor::toon {
 
-/// Numbers distinct keys from 0 in the order in which they first appear, which is all that welding needs of a hash
-/// table. The keys lie in one array and the probed slots are four bytes each. A `Key` has `==` and a 64-bit `hash()`
-/// whose high bits are well mixed.
-template <class Key>
+/// Numbers distinct things from 0 in the order in which they first appear, which is all that welding needs of a hash
+/// table. The caller keeps the things themselves, so the table takes only a dozen bytes for each: touching fresh memory
+/// costs more than all the arithmetic of a figure.
 class Numbering {
 public:
-    /// Forgets every key, keeps the memory, and makes room for `expected` keys. More may come.
+    /// Forgets everything, keeps the memory, and makes room for `expected` things. More may come.
     void reset(std::size_t expected) {
-        keys_.clear();
-        keys_.reserve(expected);
+        hashes_.clear();
+        hashes_.reserve(expected);
         make_slots(expected);
     }
 
-    /// How many distinct keys there have been, and so the number that a new one gets.
-    [[nodiscard]] std::uint32_t size() const { return static_cast<std::uint32_t>(keys_.size()); }
-
-    std::uint32_t number_of(const Key& key) {
-        if (keys_.size() * SLOTS_PER_KEY >= slots_.size()) grow();
-        std::uint32_t& slot = slot_of(key);
+    /// The number of the earlier thing with this hash for which `is_same(number)` holds, or else the next free number.
+    template <class IsSame>
+    std::uint32_t number_of(std::uint32_t hash, IsSame is_same) {
+        if (hashes_.size() * SLOTS_PER_THING >= slots_.size()) grow();
+        std::uint32_t& slot =
+            probe(hash, [&](std::uint32_t number) { return hashes_[number] == hash && is_same(number); });
         if (slot == EMPTY) {
-            slot = size();
-            keys_.push_back(key);
+            slot = static_cast<std::uint32_t>(hashes_.size());
+            hashes_.push_back(hash);
         }
         return slot;
     }
 
 private:
     static constexpr std::uint32_t EMPTY = ~0u;
-    static constexpr std::size_t SLOTS_PER_KEY = 4;
+    static constexpr std::size_t SLOTS_PER_THING = 2;
 
-    std::uint32_t& slot_of(const Key& key) {
+    /// The first slot from the hash's own that is empty or matches.
+    template <class Matches>
+    std::uint32_t& probe(std::uint32_t hash, Matches matches) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t at = key.hash() >> 32 & mask;
-        while (slots_[at] != EMPTY && !(keys_[slots_[at]] == key)) at = (at + 1) & mask;
+        std::size_t at = hash & mask;
+        while (slots_[at] != EMPTY && !matches(slots_[at])) at = (at + 1) & mask;
         return slots_[at];
     }
 
-    void make_slots(std::size_t keys) {
-        slots_.assign(std::bit_ceil(std::max<std::size_t>(keys, 4) * SLOTS_PER_KEY), EMPTY);
+    void make_slots(std::size_t things) {
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(things, 8) * SLOTS_PER_THING), EMPTY);
     }
 
     void grow() {
-        make_slots(2 * keys_.size());
-        for (std::uint32_t number = 0; number < size(); ++number) slot_of(keys_[number]) = number;
+        make_slots(2 * hashes_.size());
+        for (std::uint32_t number = 0; number < hashes_.size(); ++number) {
+            probe(hashes_[number], [](std::uint32_t) { return false; }) = number;
+        }
     }
 
-    std::vector<Key> keys_;
+    std::vector<std::uint32_t> hashes_;
     std::vector<std::uint32_t> slots_;
 };
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
-#include "toon/geometry/grid.h"
 #include "toon/geometry/numbering.h"
 #include "toon/mesh/buf.h"
 
@@ -29,19 +26,8 @@ public:
     [[nodiscard]] Buf finish() && { return std::move(buf_); }
 
 private:
-    struct Key {
-        GridPoint position;
-        std::array<std::int16_t, 4> normal;  ///< The fourth is 0, so that a key has no padding.
-        std::array<std::uint32_t, 4> colour;
-        Joints bones;
-        std::array<std::uint16_t, 4> weights;
-
-        [[nodiscard]] std::uint64_t hash() const;
-        bool operator==(const Key& other) const;
-    };
-
     Buf buf_;
-    Numbering<Key> weld_;
+    Numbering weld_;
 };
 
 }  // namespace ithmoor::toon
