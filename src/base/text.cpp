@@ -19,6 +19,13 @@ bool is_separator(char32_t character) {
     return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
+/// Unicode's Grapheme_Extend: marks that would merge with the character before them, even with a quote.
+bool is_combining(char32_t character) {
+    // Skin-tone modifiers extend a cluster too, but are symbols in their own right.
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->boundclass == UTF8PROC_BOUNDCLASS_EXTEND &&
+           category_of(character) != UTF8PROC_CATEGORY_SK;
+}
+
 bool is_printable(char32_t character) {
     switch (category_of(character)) {
         case UTF8PROC_CATEGORY_CC:
@@ -26,7 +33,7 @@ bool is_printable(char32_t character) {
         case UTF8PROC_CATEGORY_CN:
         case UTF8PROC_CATEGORY_CO:
         case UTF8PROC_CATEGORY_CS: return false;
-        default: return character == U' ' || !is_separator(character);
+        default: return character == U' ' || !(is_separator(character) || is_combining(character));
     }
 }
 

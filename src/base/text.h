@@ -19,7 +19,7 @@ namespace ithmoor {
 [[nodiscard]] std::string ascii_lower(std::string_view text);
 
 /// The text between double quotes, safe to show in an error. Quotes, backslashes, line ends, tabs and NUL get their
-/// usual backslash escapes; any other unprintable character becomes \u{hex}.
+/// usual backslash escapes; any other unprintable or combining character becomes \u{hex}.
 [[nodiscard]] std::string quoted_form(std::string_view text);
 
 }  // namespace ithmoor

@@ -31,6 +31,7 @@ TEST(Text, LowersOnlyAscii) { EXPECT_EQ(ascii_lower("@AZ[É"), "@az[É"); }
 TEST(Text, QuotesWhatCannotBeShown) {
     EXPECT_EQ(quoted_form("a \"b\" \\ é'"), R"("a \"b\" \\ é'")");
     EXPECT_EQ(quoted_form("\n\r\t\0\x1B\u00A0\u200B"sv), R"("\n\r\t\0\u{1b}\u{a0}\u{200b}")");
+    EXPECT_EQ(quoted_form("e\u0308\u0903\U0001F3FB"), "\"e\\u{308}\u0903\U0001F3FB\"");
 }
 
 }  // namespace
