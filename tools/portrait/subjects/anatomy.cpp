@@ -6,9 +6,10 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "portrait/pose.h"
 #include "portrait/subjects/subjects.h"
 #include "toon/anatomy/bare.h"
-#include "toon/body/dims.h"
+#include "toon/body/skeleton.h"
 
 namespace ithmoor::portrait {
 namespace {
@@ -19,6 +20,7 @@ struct Sitter {
     std::string label;
     Look look;
     Headwear headwear = Headwear::None;
+    float lids = 0;  ///< 1 closes them.
 };
 
 /// How closely a row of heads is seen.
@@ -53,8 +55,8 @@ std::vector<Sitter> one_of_each(std::uint8_t Look::*choice, std::size_t first) {
 }
 
 /// For the styles that only the seed or the face family decides: tries looks until one has the style.
-template <NamedEnum Style, class StyleOf>
-std::vector<Sitter> one_found_of_each(StyleOf style_of) {
+template <NamedEnum Style, class Has>
+std::vector<Sitter> one_found_of_each(Has has) {
     std::vector<Sitter> sitters;
     for (const Style style : enum_values<Style>) {
         Look look = plain_look();
@@ -62,12 +64,33 @@ std::vector<Sitter> one_found_of_each(StyleOf style_of) {
             look.face_style = static_cast<std::uint8_t>(attempt);
             look.body_frame = static_cast<std::uint8_t>(attempt / 256 % 2);
             look.role = attempt / 512 % 2 == 0 ? "" : "elder";
-            if (style_of(look) != style) continue;
+            if (!has(look, style)) continue;
             sitters.push_back({std::string(name_of(style)), look});
             break;
         }
     }
     return sitters;
+}
+
+/// With the lids where they rest. No look has sleepy eyes, which are round ones under heavy lids.
+std::vector<Sitter> one_of_each_eye() {
+    std::vector<Sitter> sitters = one_found_of_each<EyeStyle>([](const Look& look, EyeStyle style) {
+        return look.face().eye == (style == EyeStyle::Sleepy ? EyeStyle::Round : style);
+    });
+    for (const EyeStyle style : enum_values<EyeStyle>) {
+        sitters.at(index_of(style)).lids = face_layout(style, dims_of({})).lid_rest;
+    }
+    return sitters;
+}
+
+Surfaces figure_of(const Sitter& sitter, Level level) {
+    constexpr float CLOSED_LID_ANGLE = -2.8207965f;
+    const Dims dims = dims_of(sitter.look.sliders());
+    const Skel skel = skel_of(dims, face_layout(sitter.look.face().eye, dims));
+    PerBone<M4> poses;
+    for (const Bone bone : enum_values<Bone>) poses[bone].origin = skel.offsets[bone];
+    for (const Side& side : SIDES) poses[side.lid].basis = M3::about_x(CLOSED_LID_ANGLE * sitter.lids);
+    return posed(bare_figure(sitter.look, {level}, sitter.headwear), skel.joints(), poses);
 }
 
 /// A column for each sitter, and a row for each level and azimuth.
@@ -76,10 +99,9 @@ Sheet heads(const std::string& title, const std::vector<Sitter>& sitters, const 
     Sheet sheet(title, static_cast<int>(sitters.size()), framing.size);
     for (const Level level : levels) {
         for (const float azimuth : azimuths) {
-            for (const auto& [label, look, headwear] : sitters) {
-                const V3 centre{0, dims_of(look.sliders()).neck_y + framing.above_joint, -0.01f};
-                sheet.add(fmt::format("{}, {}", label, ascii_lower(name_of(level))),
-                          bare_figure(look, {level}, headwear),
+            for (const Sitter& sitter : sitters) {
+                const V3 centre{0, dims_of(sitter.look.sliders()).neck_y + framing.above_joint, -0.01f};
+                sheet.add(fmt::format("{}, {}", sitter.label, ascii_lower(name_of(level))), figure_of(sitter, level),
                           {.azimuth = azimuth, .centre = centre, .height = framing.height});
             }
         }
@@ -120,17 +142,16 @@ void draw_anatomy(const Publish& publish) {
     publish("hair_under_hat",
             heads("Hair under a brim", hair_under_hat, WHOLE_HEAD, {Near, Mid}, {THREE_QUARTER, BACK}));
 
-    const auto eyes = one_found_of_each<EyeStyle>([](const Look& look) { return look.face().eye; });
-    const auto marks = one_found_of_each<Mark>([](const Look& look) { return look.mark(); });
-    const auto ages = one_found_of_each<AgeLines>([](const Look& look) { return look.age_lines(); });
+    const auto marks = one_found_of_each<Mark>([](const Look& look, Mark mark) { return look.mark() == mark; });
+    const auto ages =
+        one_found_of_each<AgeLines>([](const Look& look, AgeLines age) { return look.age_lines() == age; });
     publish("beards",
             heads("Beards", one_of_each<Beard>(&Look::beard_style, 0), WHOLE_HEAD, {Near, Mid, Far}, {FRONT, SIDE}));
-    publish("eyes", heads("Eyes", eyes, FACE, {Near, Mid, Far}, {FRONT, THREE_QUARTER}));
+    publish("eyes", heads("Eyes", one_of_each_eye(), FACE, {Near, Mid, Far}, {FRONT, THREE_QUARTER}));
     publish("brows",
             heads("Brows", one_of_each<BrowStyle>(&Look::brows, 1), FACE, {Near, Mid}, {FRONT, THREE_QUARTER}));
     publish("noses", heads("Noses", one_of_each<NoseStyle>(&Look::nose, 1), FACE, {Near, Mid}, {THREE_QUARTER, SIDE}));
-    publish("mouths",
-            heads("Mouths", one_of_each<MouthStyle>(&Look::mouth, 1), LOWER_FACE, {Near, Mid}, {FRONT, THREE_QUARTER}));
+    publish("mouths", heads("Mouths", one_of_each<MouthStyle>(&Look::mouth, 1), LOWER_FACE, {Near, Mid}, {FRONT}));
     publish("marks", heads("Marks", marks, FACE, {Near}, {FRONT, -THREE_QUARTER}));
     publish("age_lines", heads("Age lines", ages, FACE, {Near}, {FRONT, THREE_QUARTER}));
 }

@@ -21,10 +21,9 @@ void add_shape(Sheet& sheet, std::string_view name, const Geo& shape) {
     sheet.add(name, std::move(sink).finish(), {THREE_QUARTER, 0.4f, centre, 0.32f});
 }
 
-Geo cut_vase() {
-    const Profile outline{{0, -1}, {0.9f, -0.8f}, {0.5f, 0.3f}, {0.7f, 0.9f}, {0, 1}};
-    const auto rings = geo::with_splits(geo::smooth_profile(outline, 3), geo::plain);
-    return geo::revolve(rings, {.segments = 12, .arc = Arc{1.4f, TAU - 0.2f}, .cap = true});
+Geo cut_collar() {
+    const geo::Ring outline[] = {{0.6f, -0.5f}, {1.1f, -0.5f}, {0.9f, 0.5f}, {0.6f, 0.5f}, {0.6f, -0.5f}};
+    return geo::revolve(outline, {.segments = 12, .arc = Arc{1.4f, TAU - 0.2f}, .cap = true});
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void draw_primitives(const Publish& publish) {
     add_shape(sheet, "box", geo::box_geo());
     add_shape(sheet, "disc", geo::disc(12));
     add_shape(sheet, "quad", geo::quad());
-    add_shape(sheet, "capped arc", cut_vase());
+    add_shape(sheet, "capped arc", cut_collar());
     publish("primitives", sheet);
 }
 
