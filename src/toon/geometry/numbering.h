@@ -9,8 +9,8 @@
 namespace ithmoor::toon {
 
 /// Numbers distinct things from 0 in the order in which they first appear, which is all that welding needs of a hash
-/// table. The caller keeps the things themselves, so the table takes only a dozen bytes for each: touching fresh memory
-/// costs more than all the arithmetic of a figure.
+/// table. The caller keeps the things themselves, so the table stays small: the first touch of fresh memory is a large
+/// share of a figure's cost.
 class Numbering {
 public:
     /// Forgets everything, keeps the memory, and makes room for `expected` things. More may come.

@@ -33,7 +33,7 @@ struct RevolveSpec {
     float scale_x = 1;
     float scale_z = 1;
     std::optional<Arc> arc;  ///< None for a full turn.
-    bool cap = false;        ///< Closes the two flat sides of an arc.
+    bool cap = false;        ///< Closes the two flat sides of an arc whose rings end where they began.
     /// Optional: how far a ring is moved along z.
     std::function<float(std::size_t ring)> shift;
     /// Optional: may move each vertex once it is placed.
