@@ -24,6 +24,7 @@ struct Subject {
 constexpr Subject SUBJECTS[] = {
     {"primitives", draw_primitives},
     {"anatomy", draw_anatomy},
+    {"cast", draw_cast},
 };
 
 bool is_subject(std::string_view name) {
