@@ -1,4 +1,5 @@
 #include "engine/library.h"
+#include "godot_client/ithmoor_toon.h"
 
 namespace ithmoor::godot_client {
 namespace {
@@ -6,6 +7,7 @@ namespace {
 // The script classes, one a line, in the order in which they are registered.
 // clang-format off
 constexpr auto CLASSES = engine::script_classes<
+    IthmoorToon
 >;
 // clang-format on
 
