@@ -86,7 +86,7 @@ void add_neck(const Anatomy& anatomy) {
         .segments = anatomy.quality.count(8, 6, 6),
         .radius_of = [&](float t) { return dims.neck_r * (1 + 0.15f * t); },
     };
-    put(anatomy, "neck", Bone::Body, geo::tube(neck), {.origin = {0, top, 0.004f}});
+    put(anatomy, "neck", Bone::Body, geo::tube(neck), {.origin = {0, top, Dims::NECK_Z}});
 }
 
 Geo limb(const Anatomy& anatomy, float length, float (Dims::*radius)(float) const) {
@@ -102,10 +102,10 @@ void add_leg(const Anatomy& anatomy, const Side& side) {
     const Dims& dims = anatomy.fit.dims;
     const std::string leg = side.named("leg");
     put(anatomy, leg, side.leg, limb(anatomy, dims.thigh_len, &Dims::thigh_radius));
-    put(anatomy, leg, side.knee, limb(anatomy, dims.shin_len - 0.01f, &Dims::shin_radius));
+    put(anatomy, leg, side.knee, limb(anatomy, dims.bare_shin_len(), &Dims::shin_radius));
     const Place foot{
-        .origin = {0.004f * side.sign, 0.03f - dims.ankle_y, -0.044f},
-        .scale = {0.9f * (0.056f + 0.016f * dims.stoutness), 0.034f, 0.95f * (0.125f + 0.014f * dims.stoutness)},
+        .origin = {Dims::FOOT_SPLAY * side.sign, 0.03f - dims.ankle_y, Dims::FOOT_Z},
+        .scale = {dims.foot_half_width(), 0.034f, dims.foot_half_length()},
     };
     put(anatomy, side.named("foot"), side.foot, anatomy.quality.sph(10, 6), foot);
 }
@@ -114,7 +114,7 @@ void add_arm(const Anatomy& anatomy, const Side& side) {
     const Dims& dims = anatomy.fit.dims;
     const std::string arm = side.named("arm");
     put(anatomy, arm, side.arm, limb(anatomy, dims.upper_arm_len, &Dims::upper_arm_radius));
-    put(anatomy, arm, side.elbow, limb(anatomy, dims.forearm_len - 0.015f, &Dims::forearm_radius));
+    put(anatomy, arm, side.elbow, limb(anatomy, dims.bare_forearm_len(), &Dims::forearm_radius));
 }
 
 void add_ear(const Anatomy& anatomy, float sign) {

@@ -37,8 +37,18 @@ struct Dims {
     float head_cz = 0;
 
     static constexpr float SHOULDER_DROP = 0.03f;
+    static constexpr float NECK_Z = 0.004f;      ///< Of the neck's axis.
+    static constexpr float FOOT_Z = -0.044f;     ///< Of the middle of a foot.
+    static constexpr float FOOT_SPLAY = 0.004f;  ///< How far that lies outside the leg's axis.
 
     [[nodiscard]] constexpr Egg egg() const { return {head_cy, head_ry, head_rx, head_rz, head_cz, 0.32f * stoutness}; }
+
+    // The bare shin and forearm end a little short of their joints.
+    [[nodiscard]] constexpr float bare_shin_len() const { return shin_len - 0.01f; }
+    [[nodiscard]] constexpr float bare_forearm_len() const { return forearm_len - 0.015f; }
+
+    [[nodiscard]] constexpr float foot_half_width() const { return 0.9f * (0.056f + 0.016f * stoutness); }
+    [[nodiscard]] constexpr float foot_half_length() const { return 0.95f * (0.125f + 0.014f * stoutness); }
 
     // The radius of a bare limb, swelling included, from its upper joint (t = 0) to its lower end (t = 1).
     [[nodiscard]] float thigh_radius(float t) const;

@@ -146,9 +146,9 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         {.y = shoulder - 0.04f, .girth = circle(0.62f * dims.shoulder_r + 0.05f), .cz = 0.01f},
         {.y = shoulder, .girth = circle(neck_base_r(dims) + 0.07f), .cz = 0.01f},
         {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
-        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = NECK_Z, .paint = TRIM},
-        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = NECK_Z, .paint = LINING},
-        {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = NECK_Z, .paint = LINING},
+        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
+        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
+        {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
     };
     mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
 

@@ -16,12 +16,7 @@ constexpr std::array NEAR_STATIONS{1.0f, 0.9f, 0.7f, 0.42f, 0.1f, -0.22f, -0.52f
 constexpr std::array MID_STATIONS{1.0f, 0.55f, -0.1f, -0.65f, -1.0f};
 constexpr std::array FAR_STATIONS{1.0f, 0.2f, -0.6f, -1.0f};
 
-/// The z of the middle of a foot.
-constexpr float FOOT_Z = -0.044f;
-
-float foot_x(const Dims& dims, const Side& side) { return side.sign * (dims.hip_x + 0.004f); }
-float foot_half_width(const Dims& dims) { return (0.016f * dims.stoutness + 0.056f) * 0.9f; }
-float foot_half_length(const Dims& dims) { return (0.014f * dims.stoutness + 0.125f) * 0.95f; }
+float foot_x(const Dims& dims, const Side& side) { return side.sign * (dims.hip_x + Dims::FOOT_SPLAY); }
 
 /// Where a shaft or a collar rises out of the shoe.
 float shoe_top(const Dims& dims) { return dims.ankle_y - 0.005f; }
@@ -34,8 +29,8 @@ struct Last {
 
 /// A closed upper that narrows and flattens towards the toe, on a sole unless far.
 void shoe(const Ctx& ctx, Mesh& mesh, const Side& side, const Last& last) {
-    const float half_width = foot_half_width(ctx.dims) + 0.009f;
-    const float half_length = foot_half_length(ctx.dims) + 0.012f;
+    const float half_width = ctx.dims.foot_half_width() + 0.009f;
+    const float half_length = ctx.dims.foot_half_length() + 0.012f;
     const float x = foot_x(ctx.dims, side);
 
     std::vector<LSec> upper;
@@ -43,7 +38,7 @@ void shoe(const Ctx& ctx, Mesh& mesh, const Side& side, const Last& last) {
     for (const float station : ctx.quality.pick<std::span<const float>>(NEAR_STATIONS, MID_STATIONS, FAR_STATIONS)) {
         const float fullness = std::sqrt(std::max(1 - square(station), 0.0f));
         const float toeward = clamp01(-station);
-        const float z = (1 + last.toe * square(toeward)) * half_length * station + FOOT_Z;
+        const float z = (1 + last.toe * square(toeward)) * half_length * station + Dims::FOOT_Z;
         const float width = (1 - 0.15f * square(toeward)) * half_width * fullness;
         const float heel_cup = 1 + 0.1f * std::max(station - 0.5f, 0.0f);
         const float heel_block = std::max(station, 0.0f) * last.heel / 2;
@@ -129,7 +124,7 @@ void collar(const Ctx& ctx, Mesh& mesh, const Side& side) {
 void instep_strap(const Dims& dims, Mesh& mesh, const Side& side) {
     constexpr float INSTEP_Z = -0.064f;
     const float x = foot_x(dims, side);
-    mesh.box({.origin = {x, 0.076f, INSTEP_Z}, .scale = {1.9f * foot_half_width(dims), 0.006f, 0.02f}}, TRIM,
+    mesh.box({.origin = {x, 0.076f, INSTEP_Z}, .scale = {1.9f * dims.foot_half_width(), 0.006f, 0.02f}}, TRIM,
              side.foot);
     mesh.box({.origin = {x + side.sign * 0.012f, 0.08f, INSTEP_Z}, .scale = {0.014f, 0.004f, 0.026f}}, BRASSWORK,
              side.foot);

@@ -65,7 +65,7 @@ Skin hood_skin(const Dims& dims) { return neck_blend(dims.neck_y - 0.02f, dims.n
 
 /// A circle round the neck's axis.
 Sec neck_ring(float y, float radius, const Paint& paint = CLOTH, float sway = 0) {
-    return {.y = y, .girth = circle(radius), .cz = NECK_Z, .paint = paint, .sway = sway};
+    return {.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = paint, .sway = sway};
 }
 
 /// Curls a hat's brim, which is its first sections, up at the sides and down in front and behind.

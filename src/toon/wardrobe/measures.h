@@ -13,19 +13,14 @@ namespace ithmoor::toon::wardrobe {
 /// Where the shoulders have narrowed to the neck.
 [[nodiscard]] constexpr float neckline_y(const Dims& dims) { return dims.shoulder_y + 0.04f; }
 
-/// The neck's axis lies a little behind the body's.
-inline constexpr float NECK_Z = 0.004f;
-
 /// The radius of the neck where it leaves the shoulders.
 [[nodiscard]] constexpr float neck_base_r(const Dims& dims) { return 1.15f * dims.neck_r; }
 
 /// Of the shoulder joints.
 [[nodiscard]] constexpr float arm_y(const Dims& dims) { return dims.shoulder_y - Dims::SHOULDER_DROP; }
 [[nodiscard]] constexpr float elbow_y(const Dims& dims) { return arm_y(dims) - dims.upper_arm_len; }
+[[nodiscard]] constexpr float wrist_y(const Dims& dims) { return elbow_y(dims) - dims.bare_forearm_len(); }
 [[nodiscard]] constexpr float knee_y(const Dims& dims) { return dims.hip_y - dims.thigh_len; }
-
-/// Where the bare forearm ends, a little above the hand's joint.
-[[nodiscard]] float wrist_y(const Dims& dims);
 
 /// Beyond either end of the limb, the radius at that end.
 [[nodiscard]] float arm_radius(const Dims& dims, float y);

@@ -95,7 +95,7 @@ void Mesh::loosen(float sway, const std::function<bool(V3)>& is_loose) {
 void Mesh::hide(std::string part, float low, float high) { piece_.hide.push_back({std::move(part), low, high}); }
 
 void Mesh::hide_both(std::string_view limb, float low, float high) {
-    for (const Side& side : SIDES) hide(std::string(limb).append(side.suffix), low, high);
+    for (const Side& side : SIDES) hide(side.named(limb), low, high);
 }
 
 void Mesh::vert(V3 position, const Paint& paint, const BoneWeights& skin, float sway) {

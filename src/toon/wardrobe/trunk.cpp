@@ -90,7 +90,7 @@ void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
     if (ctx.quality.is_far()) return;
     const auto ring = [&](float y, float radius) {
-        return Sec{.y = y, .girth = circle(radius), .cz = NECK_Z, .paint = spec.paint};
+        return Sec{.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = spec.paint};
     };
     const float neck = ctx.dims.neck_r;
     const float foot = neckline_y(ctx.dims);
