@@ -25,6 +25,7 @@ constexpr Subject SUBJECTS[] = {
     {"primitives", draw_primitives},
     {"anatomy", draw_anatomy},
     {"cast", draw_cast},
+    {"garments", draw_garments},
 };
 
 bool is_subject(std::string_view name) {
