@@ -1,0 +1,121 @@
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "toon/geometry/primitives.h"
+#include "toon/wardrobe/ctx.h"
+#include "toon/wardrobe/drape.h"
+
+namespace ithmoor::toon::wardrobe {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+const Sections TUBE{{.y = 0, .girth = circle(1)}, {.y = 1, .girth = circle(1)}};
+
+Piece turned(const Sections& sections, int segments, std::optional<Arc> arc = {}, float thickness = 0) {
+    const LatheSpec spec{.segments = segments, .skin = follows(Bone::Body), .arc = arc};
+    Mesh mesh("test");
+    if (thickness > 0) {
+        mesh.sheet(sections, spec, thickness);
+    } else {
+        mesh.lathe(sections, spec);
+    }
+    return std::move(mesh).finish();
+}
+
+using Counts = std::pair<std::size_t, std::size_t>;
+
+Counts vertices_and_triangles(const Piece& piece) { return {piece.positions.size(), triangle_count(piece.indices)}; }
+
+TEST(Mesh, OnlyAnEndPoleIsASingleVertexAndOnlyAnArcRepeatsItsEnds) {
+    const Sections capsule{{.y = 0, .girth = POLE}, {.y = 1, .girth = circle(1)}, {.y = 2, .girth = circle(-1)}};
+    const Sections hourglass{{.y = 0, .girth = circle(1)}, {.y = 1, .girth = POLE}, {.y = 2, .girth = circle(1)}};
+    EXPECT_EQ(vertices_and_triangles(turned(TUBE, 8)), Counts(16, 16));
+    EXPECT_EQ(vertices_and_triangles(turned(TUBE, 8, Arc{0, 1})), Counts(18, 16));
+    EXPECT_EQ(vertices_and_triangles(turned(capsule, 8)), Counts(10, 16));
+    EXPECT_EQ(vertices_and_triangles(turned(hourglass, 8)), Counts(24, 32));
+    EXPECT_EQ(vertices_and_triangles(turned(hourglass, 8, {}, 0.1f)), Counts(48, 100));
+    EXPECT_EQ(vertices_and_triangles(turned(hourglass, 8, Arc{0, 1}, 0.1f)), Counts(54, 104));
+}
+
+TEST(Mesh, ALatheStartsInFrontTurnsToTheRightAndClosesItsRings) {
+    const Piece piece = turned(TUBE, 4);
+    EXPECT_EQ(piece.positions[0], FORWARD);
+    EXPECT_FLOAT_EQ(piece.positions[1].x, 1);
+    EXPECT_THAT(piece.indices, ElementsAre(0, 5, 1, 0, 4, 5, 1, 6, 2, 1, 5, 6, 2, 7, 3, 2, 6, 7, 3, 4, 0, 3, 7, 4));
+}
+
+TEST(Mesh, ASheetThickerThanItsRadiusKeepsAnInside) {
+    EXPECT_EQ(turned(TUBE, 4, {}, 2).positions[8], FORWARD * 0.001f);
+}
+
+TEST(Mesh, AMirroredPartStillFacesOutAndItsColoursShadeThePaint) {
+    Geo part = geo::box_geo();
+    part.colours.assign(part.positions.size(), {1, 0.5f, 0});
+    Mesh mesh("test");
+    mesh.geo(part, {.scale = {-1, 1, 1}}, TRIM.shaded(0.5f), Bone::Head);
+    const Piece piece = std::move(mesh).finish();
+    EXPECT_THAT(piece.colours, Each(Colour{0.5f, 0.25f, 0}));
+    for (std::size_t triangle = 0; triangle < triangle_count(piece.indices); ++triangle) {
+        const auto [a, b, c] = triangle_at(piece.indices, triangle);
+        EXPECT_GT(dot(area_vector(piece.positions[a], piece.positions[b], piece.positions[c]), piece.positions[a]), 0);
+    }
+}
+
+TEST(Ctx, TakesTheHangOfTheOutermostTop) {
+    const auto ease_of = [](const Outfit& outfit) { return Ctx::of(dims_of({}), {}, outfit).hang.ease; };
+    EXPECT_EQ(ease_of({}), 0.01f);
+    EXPECT_EQ(ease_of({.mail = true}), 0.014f);
+    EXPECT_EQ(ease_of({.mail = true, .outer_top = Top::Tabard}), 0.05f);
+    EXPECT_EQ(ease_of({.outer_top = Top::Gown}), 0.009f);
+}
+
+TEST(Ctx, ThinsRingsByLevelAndSparesMarkedOnesUnlessFar) {
+    const auto heights_left = [](Level level, int count) {
+        Rings rings;
+        for (int at = 0; at < count; ++at) rings.push_back({.y = static_cast<float>(at), .keep = at == 5});
+        std::vector<float> heights;
+        for (const Ring& ring : Ctx{.quality = {level}}.thin(rings)) heights.push_back(ring.y);
+        return heights;
+    };
+    EXPECT_THAT(heights_left(Level::Near, 4), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(heights_left(Level::Mid, 8), ElementsAre(0, 2, 4, 5, 6, 7));
+    EXPECT_THAT(heights_left(Level::Far, 8), ElementsAre(0, 3, 6, 7));
+    EXPECT_THAT(heights_left(Level::Far, 0), ElementsAre());
+}
+
+TEST(Ctx, ClothFollowsTheTrunkThenFlaresAndClearsTheThighs) {
+    // The slightest body: pelvis 0.118, depth 0.62, hip joints 0.072 out, thighs 0.3696 long and 0.052 to 0.03536
+    // round.
+    const Dims dims = dims_of({});
+    const float knee = dims.hip_y - dims.thigh_len;
+    const auto expect_girth = [&](Top top, float y, float flare, Girth expected) {
+        const Girth girth = Ctx::of(dims, {}, {.outer_top = top}).trunk_or_skirt(y, 0.01f, {knee, flare});
+        EXPECT_NEAR(girth.rx, expected.rx, 1e-5) << y;
+        EXPECT_NEAR(girth.rz, expected.rz, 1e-5) << y;
+    };
+    expect_girth(Top::None, dims.hip_y + 0.06f, 0.2f, {0.128f, 0.07936f});
+    expect_girth(Top::None, dims.hip_y, 0, {0.154f, 0.09548f});
+    expect_girth(Top::None, knee, 0.2f, {0.328f, 0.20336f});
+    expect_girth(Top::None, knee, 0, {0.13736f, 0.096232f});
+    expect_girth(Top::Gown, knee, 0, {0.13736f, 0.114712f});
+
+    const Ctx ctx = Ctx::of(dims, {}, {});
+    EXPECT_EQ(ctx.trunk(dims.shoulder_y + 1, 0).rx, ctx.trunk(dims.shoulder_y + 0.04f, 0).rx);
+}
+
+TEST(Drape, EaseBlendsSmoothlyAndIsLevelBeyondItsPoints) {
+    const std::vector<EasePoint> points{{0, 1}, {4, 3}, {5, 0}};
+    EXPECT_EQ(ease_at(points, -1), 1);
+    EXPECT_EQ(ease_at(points, 1), 1.3125f);
+    EXPECT_EQ(ease_at(points, 4.5f), 1.5f);
+    EXPECT_EQ(ease_at(points, 9), 0);
+}
+
+}  // namespace
+}  // namespace ithmoor::toon::wardrobe

@@ -1,0 +1,270 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "toon/wardrobe/wardrobe.h"
+
+namespace ithmoor::toon::wardrobe {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Dims AVERAGE = dims_of({0.5f, 0.5f, 0.5f, 0.5f});
+const float HIP = AVERAGE.hip_y;
+const float SHOULDER = AVERAGE.shoulder_y;
+const float KNEE = HIP - AVERAGE.thigh_len;
+const float ELBOW = SHOULDER - 0.32f;
+const float CROWN = AVERAGE.neck_y + 0.307f;
+
+std::vector<Piece> sewn(std::string_view name, const Quality& quality = {}, const Dims& dims = AVERAGE) {
+    return pieces(name, Ctx::of(dims, quality, {})).value();
+}
+
+std::size_t triangles_of(const std::vector<Piece>& garment) {
+    std::size_t triangles = 0;
+    for (const Piece& piece : garment) triangles += triangle_count(piece.indices);
+    return triangles;
+}
+
+bool is_sound_vertex(const Piece& piece, std::size_t vertex) {
+    const Weights& weights = piece.weights[vertex];
+    return std::isfinite(length(piece.positions[vertex])) && piece.sway[vertex] >= 0 && piece.sway[vertex] <= 1 &&
+           *std::min_element(weights.begin(), weights.end()) >= 0 &&
+           std::abs(std::accumulate(weights.begin(), weights.end(), 0.0f) - 1) < 1e-5f;
+}
+
+void check_lists(const Piece& piece) {
+    ASSERT_TRUE(piece.fitted && piece.ink && !piece.head && !piece.local && !piece.bone);
+    const std::size_t vertices = piece.positions.size();
+    ASSERT_THAT((std::array{piece.colours.size(), piece.zones.size(), piece.joints.size(), piece.weights.size(),
+                            piece.sway.size()}),
+                Each(vertices));
+    ASSERT_EQ(piece.indices.size() % 3, 0u);
+    ASSERT_TRUE(std::all_of(piece.indices.begin(), piece.indices.end(), [&](Index index) { return index < vertices; }));
+    for (std::size_t vertex = 0; vertex < vertices; ++vertex) ASSERT_TRUE(is_sound_vertex(piece, vertex)) << vertex;
+}
+
+/// The triangles of each lathe, sheet, box or ball of a piece.
+std::map<Index, std::vector<Triangle>> parts_of(const Piece& piece) {
+    std::vector<Index> leader(piece.positions.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto root = [&](Index vertex) {
+        while (leader[vertex] != vertex) vertex = leader[vertex] = leader[leader[vertex]];
+        return vertex;
+    };
+    for (std::size_t at = 0; at < piece.indices.size(); ++at) {
+        const Index joined = root(piece.indices[at - at % 3]);
+        leader[root(piece.indices[at])] = joined;
+    }
+    std::map<Index, std::vector<Triangle>> parts;
+    for (std::size_t at = 0; at < triangle_count(piece.indices); ++at) {
+        parts[root(piece.indices[3 * at])].push_back(triangle_at(piece.indices, at));
+    }
+    return parts;
+}
+
+/// The volume between a part and the upright axis that it is turned round: its own if it is closed, and negative if it
+/// is inside out.
+float swept_volume(const Piece& piece, const std::vector<Triangle>& part) {
+    const std::vector<V3>& at = piece.positions;
+    float axis_x = 0;
+    for (const auto [a, b, c] : part) axis_x += (at[a].x + at[b].x + at[c].x) / static_cast<float>(3 * part.size());
+    float volume = 0;
+    for (const auto [a, b, c] : part) {
+        const V3 middle = (at[a] + at[b] + at[c]) / 3;
+        volume += dot(area_vector(at[a], at[b], at[c]), {middle.x - axis_x, 0, middle.z}) / 4;
+    }
+    return volume;
+}
+
+void check_garment(std::string_view name, const Dims& dims, Detail detail) {
+    std::size_t triangles_nearer = SIZE_MAX;
+    for (const Level level : enum_values<Level>) {
+        SCOPED_TRACE(name_of(level));
+        const std::vector<Piece> garment = sewn(name, {level, {detail}}, dims);
+        for (const Piece& piece : garment) {
+            ASSERT_NO_FATAL_FAILURE(check_lists(piece));
+            EXPECT_EQ(piece.indices.empty(), name == "pouch" && level == Level::Far);
+            for (const auto& [vertex, part] : parts_of(piece)) EXPECT_GT(swept_volume(piece, part), 0) << vertex;
+        }
+        EXPECT_LE(triangles_of(garment), triangles_nearer);
+        triangles_nearer = triangles_of(garment);
+    }
+}
+
+TEST(Wardrobe, EveryGarmentIsSoundOnEveryBodyAtEveryQuality) {
+    constexpr Sliders EXTREMES[] = {{0, 0, 0, 0}, {1, 1, 1, 1},      {1, 0, 0, 0},
+                                    {0, 1, 1, 1}, {2, 2, 2, -0.25f}, {-0.25f, -0.25f, -0.25f, 2}};
+    for (const std::string_view name : garment_names()) {
+        for (const Sliders& sliders : EXTREMES) {
+            for (const Detail detail : enum_values<Detail>) {
+                SCOPED_TRACE(testing::Message() << name << ", body " << &sliders - EXTREMES << ", " << name_of(detail));
+                check_garment(name, dims_of(sliders), detail);
+            }
+        }
+    }
+}
+
+TEST(Wardrobe, KnowsExactlyItsOwnNames) {
+    EXPECT_EQ(garment_names().size(), 32u);
+    for (const std::string_view name : {"Hood", "hood ", "shirt", "tabard_front", "gloves", ""}) {
+        EXPECT_FALSE(pieces(name, Ctx::of(AVERAGE, {}, {}))) << name;
+    }
+    for (const std::string_view name : garment_names()) {
+        std::vector<std::string> piece_names;
+        for (const Piece& piece : sewn(name)) piece_names.push_back(piece.name);
+        if (name == "tabard") {
+            EXPECT_THAT(piece_names, ElementsAre("tabard_front", "tabard_back"));
+        } else {
+            EXPECT_THAT(piece_names, ElementsAre(name));
+        }
+    }
+}
+
+TEST(Wardrobe, EachLevelHasItsRingsAndTrimmings) {
+    // Triangles near, mid and far, counted by hand from each pattern's rings, segments and small parts.
+    const std::map<std::string_view, std::array<std::size_t, 3>> expected{
+        {"cap", {244, 70, 42}},           {"woolcap", {208, 70, 42}},      {"hat", {594, 198, 108}},
+        {"coif", {580, 90, 54}},          {"scarf", {660, 174, 114}},      {"hood", {792, 278, 102}},
+        {"mailcoif", {698, 152, 78}},     {"shirt_long", {862, 364, 108}}, {"shirt_rolled", {790, 316, 84}},
+        {"tunic_short", {918, 396, 120}}, {"tunic_long", {918, 396, 120}}, {"kirtle", {1030, 348, 120}},
+        {"gown", {1030, 348, 120}},       {"robe", {910, 444, 152}},       {"jerkin", {768, 128, 48}},
+        {"gambeson", {1310, 460, 156}},   {"mail", {750, 348, 96}},        {"tabard", {440, 216, 72}},
+        {"cloak", {572, 248, 60}},        {"mantle", {304, 96, 36}},       {"hood_down", {296, 216, 72}},
+        {"belt", {132, 72, 12}},          {"pouch", {160, 60, 0}},         {"apron_shop", {260, 120, 84}},
+        {"apron_over", {260, 120, 84}},   {"apron_smith", {260, 120, 84}}, {"hose", {566, 224, 66}},
+        {"trousers", {458, 248, 66}},     {"braies", {638, 344, 66}},      {"braies_long", {638, 344, 66}},
+        {"boots", {960, 240, 96}},        {"turnshoes", {784, 240, 48}},
+    };
+    for (const auto& [name, triangles] : expected) {
+        for (const Level level : enum_values<Level>) {
+            EXPECT_EQ(triangles_of(sewn(name, {level})), triangles[index_of(level)]) << name << ", " << name_of(level);
+        }
+    }
+    EXPECT_EQ(triangles_of(sewn("woolcap", {Level::Near, {Detail::Low}})), 13u * 14);
+    EXPECT_EQ(triangles_of(sewn("woolcap", {Level::Near, {Detail::High}})), 13u * 24);
+}
+
+TEST(Wardrobe, GarmentsReachFromTheirHemsToTheirTops) {
+    struct Reach {
+        std::string_view name;
+        float low, high;
+    };
+    const Reach cases[] = {
+        {"woolcap", AVERAGE.neck_y + 0.226f, CROWN + 0.05f},
+        {"hood", SHOULDER - 0.1f, CROWN + 0.03f},
+        {"mailcoif", SHOULDER - 0.045f, CROWN + 0.012f},
+        {"shirt_rolled", HIP - 0.03f, SHOULDER + 0.074f},
+        {"tunic_long", KNEE + 0.05f, SHOULDER + 0.07f},
+        {"robe", 0.075f, SHOULDER + 0.085f},
+        {"jerkin", HIP - 0.08f, SHOULDER + 0.04f},
+        {"gambeson", HIP - 0.17f, SHOULDER + 0.09f},
+        {"tabard", KNEE + 0.1f, SHOULDER + 0.03f},
+        {"cloak", 0.285f, SHOULDER + 0.045f},
+        {"mantle", SHOULDER - 0.17f, SHOULDER + 0.045f},
+        {"belt", HIP - 0.012f, HIP + 0.154f},
+        {"hose", 0.059f, HIP + 0.1f},
+        {"trousers", 0.073f, HIP + 0.1f},
+        {"boots", -0.01f, 0.069f + 0.62f * AVERAGE.shin_len},
+    };
+    for (const auto& [name, low, high] : cases) {
+        const std::vector<V3> positions = sewn(name).front().positions;
+        const auto [lowest, highest] =
+            std::minmax_element(positions.begin(), positions.end(), [](V3 a, V3 b) { return a.y < b.y; });
+        EXPECT_NEAR(lowest->y, low, 3e-4) << name;
+        EXPECT_NEAR(highest->y, high, 3e-4) << name;
+    }
+}
+
+auto hides(const char* part, float low, float high) {
+    return testing::FieldsAre(part, testing::FloatNear(low, 1e-5f), testing::FloatNear(high, 1e-5f));
+}
+
+TEST(Wardrobe, GarmentsHideTheBodyThatTheyCover) {
+    const auto torso = [](float high) { return hides("torso", HIP - 0.12f, high); };
+    const auto sleeved = [&](float torso_top, float sleeve_end) {
+        return ElementsAre(torso(torso_top), hides("arm_l", sleeve_end - 0.003f, SHOULDER + 0.06f),
+                           hides("arm_r", sleeve_end - 0.003f, SHOULDER + 0.06f));
+    };
+    EXPECT_THAT(sewn("shirt_rolled").front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
+    EXPECT_THAT(sewn("mail").front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.01f));
+    EXPECT_THAT(sewn("gown").front().hide, sleeved(SHOULDER - 0.05f, ELBOW - 0.243f));
+    EXPECT_THAT(sewn("jerkin").front().hide, ElementsAre(torso(SHOULDER - 0.04f)));
+    EXPECT_THAT(sewn("tabard").back().hide, ElementsAre(torso(SHOULDER + 0.04f)));
+    EXPECT_THAT(sewn("braies").front().hide,
+                ElementsAre(hides("leg_l", -1, HIP + 0.2f), hides("leg_r", -1, HIP + 0.2f), torso(HIP + 0.1f)));
+    EXPECT_THAT(sewn("turnshoes", {Level::Far}).front().hide,
+                ElementsAre(hides("foot_l", -1, 1), hides("foot_r", -1, 1)));
+    for (const std::string_view name : {"hood", "cloak", "apron_smith"})
+        EXPECT_THAT(sewn(name).front().hide, IsEmpty());
+}
+
+float weight_on(const Piece& piece, std::size_t vertex, Bone bone) {
+    float weight = 0;
+    for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
+        if (piece.joints[vertex][slot] == bone) weight += piece.weights[vertex][slot];
+    }
+    return weight;
+}
+
+TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
+    struct Region {
+        std::string_view name;
+        std::function<bool(V3)> contains;
+        Bone bone;
+        float sway = 0;
+    };
+    const Region regions[] = {
+        {"hat", [](V3) { return true; }, Bone::Head},
+        {"woolcap", [](V3 at) { return at.y > CROWN + 0.04f; }, Bone::Head, 0.5f},
+        {"hood", [](V3 at) { return at.y < SHOULDER - 0.09f; }, Bone::Body, 0.5f},
+        {"mailcoif", [](V3 at) { return at.y > AVERAGE.neck_y + 0.04f; }, Bone::Head},
+        {"gown", [](V3 at) { return at.y < 0.08f && at.z < -0.2f; }, Bone::FlapFront, 1},
+        {"gown", [](V3 at) { return at.y < 0.08f && at.z > 0.2f; }, Bone::FlapBack, 1},
+        {"gown", [](V3 at) { return at.y > HIP - 0.1f && at.y < HIP && at.x < 0; }, Bone::ElbowL, 0.5f},
+        {"mail", [](V3 at) { return at.y > SHOULDER - 0.03f && at.x > AVERAGE.shoulder_x + 0.04f; }, Bone::ArmR},
+        {"cloak", [](V3 at) { return at.y > SHOULDER - 0.03f; }, Bone::Body},
+        {"cloak", [](V3 at) { return at.y < 0.3f; }, Bone::Cloak, 1},
+        {"mantle", [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x; }, Bone::ArmL,
+         0.5376f},
+        {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
+        {"pouch", [](V3 at) { return at.y < HIP - 0.05f; }, Bone::Body, 0.3f},
+        {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
+        {"hose", [](V3 at) { return at.y > KNEE + 0.05f && at.y < HIP - 0.12f && at.x < 0; }, Bone::LegL},
+        {"hose", [](V3 at) { return at.y < KNEE - 0.05f && at.x > 0; }, Bone::KneeR},
+        {"boots", [](V3 at) { return at.y < 0.07f && at.x < 0; }, Bone::FootL},
+        {"boots", [](V3 at) { return at.y > 0.14f && at.x > 0; }, Bone::KneeR},
+    };
+    for (const auto& [name, contains, bone, sway] : regions) {
+        SCOPED_TRACE(testing::Message() << name << " on " << name_of(bone));
+        const Piece piece = sewn(name).front();
+        EXPECT_TRUE(std::any_of(piece.positions.begin(), piece.positions.end(), contains));
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (!contains(piece.positions[vertex])) continue;
+            EXPECT_EQ(weight_on(piece, vertex, bone), 1);
+            EXPECT_NEAR(piece.sway[vertex], sway, 1e-4);
+        }
+    }
+}
+
+TEST(Wardrobe, WhatIsWornOverATopMakesRoomForIt) {
+    const auto first_vertex = [](std::string_view name, Top top) {
+        return pieces(name, Ctx::of(AVERAGE, {}, {.outer_top = top})).value().front().positions.front();
+    };
+    for (const std::string_view name : {"belt", "pouch", "cloak", "mantle", "apron_over"}) {
+        EXPECT_GT(length(first_vertex(name, Top::Robe)), length(first_vertex(name, Top::None))) << name;
+    }
+}
+
+}  // namespace
+}  // namespace ithmoor::toon::wardrobe
