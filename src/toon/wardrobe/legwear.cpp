@@ -29,11 +29,14 @@ void seat(const Ctx& ctx, Mesh& mesh, float ease) {
 /// Fits the rings round a leg, closed under the last and domed over the first. Far, it is a spike with one ring
 /// halfway.
 Sections leg(const Ctx& ctx, const Rings& rings) {
-    Sections sections{{.y = rings.back().y - 0.012f, .girth = POLE, .paint = rings.back().paint, .keep = true}};
-    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
-        const float radius = leg_radius(ctx.dims, ring->y) + ring->ease;
-        sections.push_back({.y = ring->y, .girth = circle(radius), .paint = ring->paint, .keep = ring->keep});
+    Sections sections;
+    for (const Ring& ring : rings) {
+        const float radius = leg_radius(ctx.dims, ring.y) + ring.ease;
+        sections.push_back({.y = ring.y, .girth = circle(radius), .paint = ring.paint, .keep = ring.keep});
     }
+    sections.push_back({.y = rings.back().y - 0.012f, .girth = POLE, .paint = rings.back().paint, .keep = true});
+    std::reverse(sections.begin(), sections.end());
+
     const Sec hip = sections.back();
     const float radius = hip.girth.rx;
     sections.push_back({.y = hip.y + 0.2f * radius, .girth = circle(0.86f * radius), .paint = hip.paint, .keep = true});

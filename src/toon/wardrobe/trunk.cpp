@@ -69,12 +69,13 @@ Rings with_skirt(Rings rings, const Dims& dims, const Hang& hang, float band_hei
 Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
     Sections sections;
     sections.reserve(rings.size());
-    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
-        sections.push_back({.y = ring->y,
-                            .girth = ctx.trunk_or_skirt(ring->y, ring->ease, hang),
-                            .paint = ring->paint,
-                            .sway = skirt_sway(ctx.dims, ring->y, hang.hem)});
+    for (const Ring& ring : rings) {
+        sections.push_back({.y = ring.y,
+                            .girth = ctx.trunk_or_skirt(ring.y, ring.ease, hang),
+                            .paint = ring.paint,
+                            .sway = skirt_sway(ctx.dims, ring.y, hang.hem)});
     }
+    std::reverse(sections.begin(), sections.end());
     return sections;
 }
 
