@@ -15,8 +15,6 @@ using protocol::Pos;
 std::shared_mutex frames_mutex;
 std::vector<Frame> FRAMES;
 
-float metres(std::int32_t centimetres) { return static_cast<float>(centimetres) / CM_PER_METRE; }
-
 }  // namespace
 
 Pos MY_OFFSET;
@@ -43,10 +41,13 @@ PlanPos plan_of(Pos point) {
     return {point.x, point.y, 0};
 }
 
-ScenePoint ground(Pos point) {
-    const PlanPos plan = plan_of(point);
-    return {metres(plan.x), metres(wrapping_mul(plan.level, world::floors::STOREY_HEIGHT_CM)), metres(plan.y)};
+float storeys_height(std::int32_t storeys) {
+    return scene_length(wrapping_mul(storeys, world::floors::STOREY_HEIGHT_CM));
 }
+
+ScenePoint in_scene(PlanPos plan) { return {scene_length(plan.x), storeys_height(plan.level), scene_length(plan.y)}; }
+
+ScenePoint ground(Pos point) { return in_scene(plan_of(point)); }
 
 Pos on_my_floor(Pos plan) { return {wrapping_add(plan.x, MY_OFFSET.x), wrapping_add(plan.y, MY_OFFSET.y)}; }
 

@@ -38,7 +38,13 @@ void set_frames(const protocol::MapLayout& layout);
 /// By the first frame that contains the point; outside all of them, the point itself at level 0.
 [[nodiscard]] PlanPos plan_of(protocol::Pos point);
 
+/// How many metres so many storeys rise.
+[[nodiscard]] float storeys_height(std::int32_t storeys);
+
 /// The point in the scene, at the height of its storey's floor.
+[[nodiscard]] ScenePoint in_scene(PlanPos plan);
+
+/// The same for a point of the world, by way of the frames.
 [[nodiscard]] ScenePoint ground(protocol::Pos point);
 
 /// Where in the world a point in the plan of the player's storey lies.

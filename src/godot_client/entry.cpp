@@ -1,5 +1,9 @@
 #include "engine/library.h"
+#include "godot_client/ithmoor_maps.h"
+#include "godot_client/ithmoor_terrain.h"
 #include "godot_client/ithmoor_toon.h"
+#include "godot_client/night_clock.h"
+#include "godot_client/shard_sky.h"
 
 namespace ithmoor::godot_client {
 namespace {
@@ -7,6 +11,10 @@ namespace {
 // The script classes, one a line, in the order in which they are registered.
 // clang-format off
 constexpr auto CLASSES = engine::script_classes<
+    NightClock,
+    IthmoorMaps,
+    IthmoorTerrain,
+    ShardSky,
     IthmoorToon
 >;
 // clang-format on
