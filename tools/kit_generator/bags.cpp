@@ -65,13 +65,19 @@ Model satchel_strap(const Mannequin& mannequin) {
     const Dims& dims = mannequin.dims;
     const float hip = dims.hip_y;
     const float chest = dims.shoulder_y - 0.09f;
-    using Spots = std::vector<TrunkSpot>;
-    const Spots near{{hip + 0.185f, 1.25f}, {hip + 0.215f, 1.02f}, {hip + 0.245f, 0.75f},
-                     {hip + 0.3f, 0.33f},   {chest, -0.04f},       {chest + 0.05f, -0.27f}};
-    const Spots coarse{{hip + 0.185f, 1.25f}, {hip + 0.245f, 0.75f}, {chest, -0.04f}};
-    StrapPath path = over_shoulder(mannequin, LEFT, mannequin.pick(near, coarse, coarse));
-    path.insert(path.begin(), {{SATCHEL_X, hip + 0.09f, -0.094f}, {0.6f, 0, -1}});
-    path.push_back({{SATCHEL_X, hip + 0.09f, 0.094f}, {0.6f, 0, 1}});
+    // In front it goes well round the flank before it drops, or the bag would pull it through the waist.
+    TrunkSpots front{{hip + 0.24f, 1.05f}, {hip + 0.285f, 0.55f}, {chest, 0.02f}};
+    TrunkSpots back{{hip + 0.24f, 0.65f}, {chest, 0}};
+    if (mannequin.is_near()) {
+        front = {{hip + 0.18f, 1.3f},    {hip + 0.21f, 1.2f}, front[0], front[1], {hip + 0.325f, 0.27f}, front[2],
+                 {chest + 0.05f, -0.22f}};
+        back = {back[0], {hip + 0.3f, 0.3f}, back[1], {chest + 0.05f, -0.22f}};
+    }
+    const StrapPoint front_end{{SATCHEL_X, hip + 0.085f, -0.097f}, {1, 0, -0.8f}};
+    const StrapPoint back_end{{SATCHEL_X, hip + 0.085f, 0.097f}, {0.5f, 0.3f, 1}};
+    StrapPath path = over_shoulder(dims, LEFT, front, back);
+    path.insert(path.begin(), front_end);
+    path.push_back(back_end);
     return strap(path, 0.03f);
 }
 
@@ -81,14 +87,14 @@ Model pack(const Mannequin& mannequin) {
     const auto section = [](float y, float half_x, float half_z) { return Section{{0, y, 0.165f}, half_x, half_z}; };
     if (mannequin.is_far()) {
         return stack(square_outline(), MAIN,
-                     {section(0.1f, 0.12f, 0.06f), section(0.33f, 0.13f, 0.065f), section(0.445f, 0.115f, 0.058f)});
+                     {section(0.1f, 0.12f, 0.06f), section(0.33f, 0.13f, 0.065f), section(0.456f, 0.115f, 0.058f)});
     }
     std::vector<Section> sections{section(0.1f, 0.11f, 0.048f), section(0.122f, 0.128f, 0.062f)};
     using Heights = std::vector<float>;
     for (const float y : mannequin.is_near() ? Heights{0.17f, 0.27f, 0.33f, 0.41f} : Heights{0.27f, 0.33f, 0.41f}) {
         sections.push_back(section(y, 0.13f, 0.065f));
     }
-    sections.push_back(section(0.445f, 0.116f, 0.054f));
+    sections.push_back(section(0.456f, 0.116f, 0.054f));
     const Outline outline{{0.8f, 0, -1}, {1, 0, -0.5f},  {1, 0, 0.55f},  {0.8f, 0, 1},
                           {-0.8f, 0, 1}, {-1, 0, 0.55f}, {-1, 0, -0.5f}, {-0.8f, 0, -1}};
     return stack(outline, MAIN, sections);
@@ -105,15 +111,16 @@ Model side_pocket() {
 /// The right one: out of the top of the pack, down the chest, and back under the arm.
 Model shoulder_strap(const Mannequin& mannequin) {
     const Dims& dims = mannequin.dims;
-    using Spots = std::vector<TrunkSpot>;
-    const TrunkSpot flank{dims.hip_y + 0.2f, 1.45f};
-    const TrunkSpot chest{dims.shoulder_y - 0.13f, 0.62f};
-    const Spots near{flank, {dims.hip_y + 0.25f, 0.9f}, chest, {dims.shoulder_y - 0.045f, 0.5f}};
-    const Spots spots = mannequin.pick(near, Spots{flank, chest}, Spots{flank, chest});
-    StrapPath path = over_shoulder(mannequin, RIGHT, spots);
-    path.resize(path.size() - spots.size());
-    path.push_back({{0.08f, dims.hip_y + 0.41f, 0.13f}, {0, 0.6f, 0.8f}});
-    path.insert(path.begin(), {{0.115f, dims.hip_y + 0.14f, 0.125f}, {1, 0, 0.5f}});
+    const TrunkSpot flank{dims.hip_y + 0.2f, 1.5f};
+    const TrunkSpot ribs{dims.hip_y + 0.25f, 0.9f};
+    const TrunkSpot chest{dims.shoulder_y - 0.13f, 0.58f};
+    const TrunkSpot breast{dims.shoulder_y - 0.045f, 0.44f};
+    const StrapPoint pack_foot{{0.115f, dims.hip_y + 0.14f, 0.125f}, {1, 0, 0.5f}};
+    const StrapPoint pack_head{{0.075f, dims.hip_y + 0.41f, 0.13f}, {0, 0.6f, 0.8f}};
+    StrapPath path = over_shoulder(
+        dims, RIGHT, mannequin.is_near() ? TrunkSpots{flank, ribs, chest, breast} : TrunkSpots{flank, ribs, chest}, {});
+    path.insert(path.begin(), pack_foot);
+    path.push_back(pack_head);
     return strap(path, 0.034f);
 }
 

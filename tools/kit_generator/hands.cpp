@@ -45,7 +45,7 @@ Model relaxed_finger(const Finger& finger, Material material) {
                  {{at(-0.55f) * V3{1, 1, 0.8f}},
                   {at(0.1f), radius, 1.15f * radius},
                   {at(0.55f), radius, radius},
-                  {at(0.91f), 0.8f * radius, 0.8f * radius},
+                  {at(0.9f), 0.85f * radius, 0.85f * radius},
                   {at(1)}});
 }
 
@@ -65,36 +65,33 @@ Model open_hand(Material material) {
                          {{-0.0215f, -0.075f, -0.053f}}});
 }
 
-/// The four curled fingers as one roll, with a dark groove between each and the next.
-Model curled_fingers(Material material) {
-    std::vector<Section> sections;
-    for (const Finger& finger : FINGERS) {
-        const float reach = 0.013f + 0.25f * finger.length;
-        const V3 centre{-0.001f, -0.05f - reach, 1.06f * finger.z};
-        if (!sections.empty()) {
-            const V3 groove = lerp(sections.back().centre, centre, 0.5f);
-            sections.push_back({groove, 0.027f, reach - 0.005f});
-        }
-        sections.push_back({centre, 0.032f, reach});
-    }
-    sections.insert(sections.begin(), {sections.front().centre - 0.011f * ACROSS_PALM});
-    sections.push_back({sections.back().centre + 0.011f * ACROSS_PALM});
-    return sweep(polygon(ROUND), material, {1, 0, 0}, sections);
+/// A roll round the grip, which runs across the palm.
+Model curled_finger(const Finger& finger, Material material) {
+    const float reach = 0.015f + 0.22f * finger.length;
+    const auto section = [&](float across, float size) {
+        return Section{{-0.004f, -0.047f - reach, finger.z + across * finger.radius}, 0.031f * size, reach * size};
+    };
+    return sweep(polygon(ROUND), material, {1, 0, 0},
+                 {section(-1.7f, 0), section(-0.5f, 0.97f), section(0.5f, 0.97f), section(1.7f, 0)});
 }
 
 Model fist(Material material) {
-    const Model back =
-        stack(polygon(ROUND), material,
-              {WRIST_STUB, {{0.002f, -0.042f, 0}, 0.029f, 0.04f}, {{0.002f, -0.072f, 0}, 0.028f, 0.039f}});
-    const Model thumb = sweep(polygon(5), material, {1, 0, 0},
-                              {{{-0.002f, -0.008f, -0.012f}},
-                               {{-0.012f, -0.043f, -0.036f}, 0.016f, 0.016f},
-                               {{-0.028f, -0.07f, -0.032f}, 0.012f, 0.012f},
-                               {{-0.036f, -0.08f, -0.016f}}});
-    return back + curled_fingers(material) + thumb;
+    Model hand = stack(polygon(ROUND), material,
+                       {WRIST_STUB,
+                        {{0.002f, -0.008f, 0}, 0.024f, 0.029f},
+                        {{0.003f, -0.056f, 0}, 0.029f, 0.044f},
+                        {{0.008f, -0.088f, 0}}});
+    for (const Finger& finger : FINGERS) hand += curled_finger(finger, material);
+    return hand + sweep(polygon(ROUND), material, {1, 0, 0},
+                        {{{0, -0.006f, -0.008f}},
+                         {{-0.008f, -0.04f, -0.034f}, 0.0175f, 0.0175f},
+                         {{-0.022f, -0.071f, -0.041f}, 0.0125f, 0.0125f},
+                         {{-0.029f, -0.082f, -0.036f}}});
 }
 
-Model mitten(Material material) { return ellipsoid(material, {0, -0.052f, 0}, {0.029f, 0.062f, 0.043f}, 5, 3); }
+Model mitten(Material material) {
+    return stack(polygon(5), material, {WRIST_STUB, {{0, -0.06f, 0}, 0.03f, 0.046f}, {{0, -0.108f, 0}, 0.017f, 0.03f}});
+}
 
 Model hand_of(const Mannequin& mannequin, Material material) {
     return mannequin.pick(open_hand, fist, mitten)(material);
@@ -108,8 +105,9 @@ Model inflated(Model model, float by) {
 
 Model cuff(const Mannequin& mannequin) {
     const float radius = 0.8f * mannequin.dims.forearm_r + 0.018f;
-    if (mannequin.is_far()) return lathe(polygon(5), TRIM, {{-0.05f, 0}, {0.035f, radius}});
-    return lathe(polygon(mannequin.pick(10, ROUND, 0)), TRIM, {{-0.03f, 0}, {0, radius - 0.007f}, {0.035f, radius}});
+    if (mannequin.is_far()) return lathe(polygon(5), TRIM, {{-0.09f, 0}, {0.035f, radius}});
+    return lathe(polygon(mannequin.pick(10, ROUND, 0)), TRIM,
+                 {{-0.032f, 0}, {-0.002f, radius - 0.006f}, {0.035f, radius}});
 }
 
 }  // namespace

@@ -68,18 +68,18 @@ Model round_shield(const Mannequin& mannequin) {
 
 /// From the right shoulder to the left hip, and round the back again.
 Model baldric(const Mannequin& mannequin) {
-    constexpr float SHOULDER_AZIMUTH = 0.5f;
+    constexpr float SHOULDER_AZIMUTH = 0.42f;
     const Dims& dims = mannequin.dims;
     const float lowest = dims.hip_y + 0.11f;
     const int steps = mannequin.pick(7, 4, 3);
-    std::vector<TrunkSpot> spots;
+    TrunkSpots spots;
     for (int step = 1; step < steps; ++step) {
         // Height follows x, so that the strap looks straight from the front.
         const float azimuth = stepped(-PI / 2, SHOULDER_AZIMUTH, step, steps);
         const float rise = (1 + std::sin(azimuth)) / (1 + std::sin(SHOULDER_AZIMUTH));
         spots.push_back({lerp(lowest, dims.shoulder_y, rise), azimuth});
     }
-    StrapPath path = over_shoulder(mannequin, RIGHT, spots);
+    StrapPath path = over_shoulder(dims, RIGHT, spots, spots);
     path.push_back(on_trunk(dims, lowest, -PI / 2));
     return strap(path, 0.032f, Ends::Joined);
 }

@@ -26,17 +26,17 @@ StrapPoint on_trunk(const Dims& dims, float y, float azimuth) {
     return {at(0, 0), normalised(cross(at(0.02f, 0) - at(-0.02f, 0), at(0, 0.05f) - at(0, -0.05f)))};
 }
 
-StrapPath over_shoulder(const Mannequin& mannequin, const Side& side, const std::vector<TrunkSpot>& spots) {
-    const Dims& dims = mannequin.dims;
+StrapPath over_shoulder(const Dims& dims, const Side& side, const TrunkSpots& front, const TrunkSpots& back) {
     StrapPath path;
-    for (const TrunkSpot& spot : spots) path.push_back(on_trunk(dims, spot.y, spot.azimuth));
+    for (const TrunkSpot& spot : front) path.push_back(on_trunk(dims, spot.y, spot.azimuth));
 
+    // The lower pair widens with the wearer's trunk, and the upper only with the neck.
     const float x = side.sign * CROSSING_X;
-    const StrapPoint collarbone{{x, dims.shoulder_y + 0.008f, -0.098f}, {0.25f * side.sign, 0.6f, -0.8f}};
-    const StrapPoint crest{{x, dims.shoulder_y + 0.045f, -0.045f}, {0.25f * side.sign, 1, -0.3f}};
+    const StrapPoint collarbone{{0.92f * x, dims.shoulder_y + 0.008f, -0.1f}, {0.25f * side.sign, 0.6f, -0.8f}};
+    const StrapPoint crest{{x, dims.shoulder_y + 0.048f, -0.045f}, {0.25f * side.sign, 1, -0.3f}};
     path.insert(path.end(), {collarbone, crest, mirrored_to_back(crest), mirrored_to_back(collarbone)});
 
-    for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot) {
+    for (auto spot = back.rbegin(); spot != back.rend(); ++spot) {
         path.push_back(on_trunk(dims, spot->y, PI - spot->azimuth));
     }
     return path;

@@ -18,15 +18,17 @@ using StrapPath = std::vector<StrapPoint>;
 /// Where a strap lies over the clothes at a height and an azimuth of the trunk.
 [[nodiscard]] StrapPoint on_trunk(const Dims& dims, float y, float azimuth);
 
-/// A place on the front of the trunk. Its mirror image on the back has the same numbers.
+/// A place on the trunk. The azimuth counts towards +x from the middle of the front, or of the back.
 struct TrunkSpot {
     float y = 0;
     float azimuth = 0;
 };
 
-/// The way over a shoulder: up the front through `spots`, across, and down the back through the same spots.
-[[nodiscard]] StrapPath over_shoulder(const Mannequin& mannequin, const Side& side,
-                                      const std::vector<TrunkSpot>& spots);
+using TrunkSpots = std::vector<TrunkSpot>;
+
+/// The way up the front, over a shoulder and down the back. Both lists run upwards.
+[[nodiscard]] StrapPath over_shoulder(const Dims& dims, const Side& side, const TrunkSpots& front,
+                                      const TrunkSpots& back);
 
 /// A leather strap, flat outside and keeled inside.
 [[nodiscard]] Model strap(const StrapPath& path, float width, Ends ends = Ends::Capped);

@@ -3,6 +3,7 @@
 #include "toon/geometry/primitives.h"
 #include "toon/kit/kit_finish.h"
 #include "toon/kit/kit_surface.h"
+#include "toon/matchers.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -139,8 +140,8 @@ TEST(KitFinish, BracesAreTwoBlocksOnTheShieldsBone) {
     EXPECT_EQ(braces.bone, Bone::ShieldArm);
     EXPECT_TRUE(braces.local && !braces.ink);
     ASSERT_EQ(braces.positions.size(), 16u);
-    EXPECT_LT(length(braces.positions.front() - V3{-0.099f, -0.014f, -0.084f}), 1e-6f);
-    EXPECT_LT(length(braces.positions.back() - V3{0.099f, 0.014f, -0.018f}), 1e-6f);
+    EXPECT_THAT(braces.positions.front(), IsNear({-0.099f, -0.014f, -0.084f}, 1e-6f));
+    EXPECT_THAT(braces.positions.back(), IsNear({0.099f, 0.014f, -0.018f}, 1e-6f));
     EXPECT_NEAR(volume_of(braces), 2 * 0.018f * 0.028f * 0.066f, 1e-8f);
     EXPECT_THAT(braces.zones, Each(Zone::Fixed));
 }
@@ -181,8 +182,8 @@ TEST(KitFinish, RectangleLeavesOutTheCellsBeyondTheCanvas) {
     kit_finish::rectangle(box, out, {.width = 0, .height = 1});
     kit_finish::rectangle(box, out, {.centre = {0.495f, 0}, .width = 0.04f, .height = 0.04f, .thickness = 0.25f});
     EXPECT_THAT(out.indices, ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
-    EXPECT_LT(length(out.positions.at(0) - V3{0.475f, -0.02f, 0.75f}), 1e-6f);
-    EXPECT_LT(length(out.positions.at(6) - V3{0.495f, 0.02f, 0.75f}), 1e-6f);
+    EXPECT_THAT(out.positions.at(0), IsNear({0.475f, -0.02f, 0.75f}, 1e-6f));
+    EXPECT_THAT(out.positions.at(6), IsNear({0.495f, 0.02f, 0.75f}, 1e-6f));
 }
 
 }  // namespace

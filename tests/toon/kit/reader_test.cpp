@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "toon/matchers.h"
+
 namespace ithmoor::toon {
 namespace {
 
@@ -69,7 +71,7 @@ TEST(KitReader, DecodesInterleavedAttributes) {
     EXPECT_THAT(piece.zones, ElementsAre(Zone::Leather, Zone{13}, Zone::Trim));
     EXPECT_THAT(piece.joints, ElementsAre(Joints{Bone::HandL, Bone::EyeR}, Joints{}, Joints{Bone::HandR}));
     EXPECT_THAT(piece.weights, ElementsAre(Weights{0.5f, 0.5f}, Weights{}, Weights{1}));
-    EXPECT_LT(length(piece.colours[0] - V3{1, 0.2158605f, 0}), 1e-6f);
+    EXPECT_THAT(piece.colours[0], IsNear({1, 0.2158605f, 0}, 1e-6f));
     EXPECT_FLOAT_EQ(piece.colours[1].x, 0.00303527f);
     EXPECT_FLOAT_EQ(piece.colours[2].x, 0.97f) << "white trim is toned down";
 }

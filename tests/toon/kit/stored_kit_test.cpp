@@ -12,6 +12,7 @@
 #include "toon/kit/kit.h"
 #include "toon/kit/kit_finish.h"
 #include "toon/look/outfit.h"
+#include "toon/matchers.h"
 #include "toon/wardrobe/wardrobe.h"
 
 namespace ithmoor::toon {
@@ -170,6 +171,17 @@ TEST(StoredKit, RucksackGetsItsWholeFinishOutsideThePack) {
                 least_gap = std::min(least_gap, at.z - kit_finish::canvas(pack, {at.x, at.y}).value().position.z);
             }
             EXPECT_GT(least_gap, 0.001f) << "stoutness " << fit.dims.stoutness;
+        }
+    });
+}
+
+TEST(StoredKit, StrapsStayOnTheTrunk) {
+    for_each_frame_and_level([](Frame frame, Level level) {
+        const V3 chest{0, reference_dims(frame).hip_y + 0.25f, 0};
+        for (const char* item : {"satchel", "rucksack", "shield_back"}) {
+            for (const Piece& piece : kit::kit().item(item, frame, level)) {
+                EXPECT_THAT(piece.positions, Each(IsNear(chest, 0.33f))) << piece.name;
+            }
         }
     });
 }
