@@ -14,6 +14,7 @@ using Publish = std::function<void(std::string_view name, const Sheet& sheet)>;
 
 void draw_primitives(const Publish& publish);
 void draw_anatomy(const Publish& publish);
+void draw_kit(const Publish& publish);
 void draw_cast(const Publish& publish);
 void draw_garments(const Publish& publish);
 
