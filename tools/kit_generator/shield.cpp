@@ -58,7 +58,8 @@ Model rivets() {
 
 Model round_shield(const Mannequin& mannequin) {
     if (mannequin.is_far()) {
-        return lathe(flat_polygon(8), MAIN, {{0, RADIUS + 0.005f, TRIM}, {FACE, RADIUS - RIM_WIDTH, MAIN}, {FACE, 0}}) +
+        return lathe(flat_polygon(8), MAIN,
+                     {{0, 0}, {0, RADIUS + 0.005f, TRIM}, {FACE, RADIUS - RIM_WIDTH, MAIN}, {FACE, 0}}) +
                lathe(polygon(5), TRIM, {{FACE, 0.07f}, {BOSS_TOP, 0}});
     }
     const int sides = mannequin.pick(16, 12, 0);

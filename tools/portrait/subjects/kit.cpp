@@ -72,7 +72,7 @@ View framing(const Surfaces& figure) {
             high.*axis = std::max(high.*axis, position.*axis);
         }
     }
-    return {.centre = lerp(low, high, 0.5f), .height = 0.95f * length(high - low)};
+    return {.centre = lerp(low, high, 0.5f), .height = 1.05f * length(high - low)};
 }
 
 /// A row for each item: three times near, then at the other levels.
