@@ -27,13 +27,14 @@ bool is_combining(char32_t character) {
 }
 
 bool is_printable(char32_t character) {
+    if (character >= U' ' && character <= U'~') return true;
     switch (category_of(character)) {
         case UTF8PROC_CATEGORY_CC:
         case UTF8PROC_CATEGORY_CF:
         case UTF8PROC_CATEGORY_CN:
         case UTF8PROC_CATEGORY_CO:
         case UTF8PROC_CATEGORY_CS: return false;
-        default: return character == U' ' || !(is_separator(character) || is_combining(character));
+        default: return !is_separator(character) && !is_combining(character);
     }
 }
 

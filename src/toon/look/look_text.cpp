@@ -1,7 +1,8 @@
 #include <cmath>
-#include <iterator>
 #include <string>
+#include <utility>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -28,15 +29,6 @@ std::string text_of(const Sliders& sliders) {
 
 std::string_view text_of(Hair style) { return name_of(style); }
 
-std::string text_of(const std::vector<WornItem>& worn) {
-    std::string items;
-    for (const WornItem& item : worn) {
-        fmt::format_to(std::back_inserter(items), "{}WornItem {{ slot: {}, kind: {}, color: {} }}",
-                       items.empty() ? "" : ", ", quoted_form(item.slot), quoted_form(item.kind), item.color);
-    }
-    return fmt::format("[{}]", items);
-}
-
 template <class T>
 std::string text_of(const std::optional<T>& value) {
     return value ? fmt::format("Some({})", text_of(*value)) : "None";
@@ -44,12 +36,21 @@ std::string text_of(const std::optional<T>& value) {
 
 }  // namespace
 
+// Every look-up in a cache of figures begins here, hence the compiled formats.
 std::string Look::text() const {
-    fmt::memory_buffer bytes;
-    for (const auto& [name, field] : LOOK_BYTES) fmt::format_to(fmt::appender(bytes), "{}: {}, ", name, this->*field);
-    return fmt::format("Look {{ {}worn: {}, role: {}, pinned: {}, hair_force: {} }}",
-                       std::string_view(bytes.data(), bytes.size()), text_of(worn), quoted_form(role), text_of(pinned),
-                       text_of(hair_force));
+    fmt::basic_memory_buffer<char, 1024> text;
+    const fmt::appender out(text);
+    fmt::format_to(out, FMT_COMPILE("Look {{ "));
+    for (const auto& [name, field] : LOOK_BYTES) fmt::format_to(out, FMT_COMPILE("{}: {}, "), name, this->*field);
+    fmt::format_to(out, FMT_COMPILE("worn: ["));
+    std::string_view separator;
+    for (const WornItem& item : worn) {
+        fmt::format_to(out, FMT_COMPILE("{}WornItem {{ slot: {}, kind: {}, color: {} }}"),
+                       std::exchange(separator, ", "), quoted_form(item.slot), quoted_form(item.kind), item.color);
+    }
+    fmt::format_to(out, FMT_COMPILE("], role: {}, pinned: {}, hair_force: {} }}"), quoted_form(role), text_of(pinned),
+                   text_of(hair_force));
+    return fmt::to_string(text);
 }
 
 }  // namespace ithmoor::toon
