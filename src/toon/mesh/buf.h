@@ -24,6 +24,8 @@ struct Buf {
     std::vector<Joints> bones;
     std::vector<Weights> weights;
     std::vector<Index> indices;  ///< Clockwise seen from outside, which is the reverse of a `Geo`'s order.
+
+    friend bool operator==(const Buf&, const Buf&) = default;
 };
 
 /// All that is drawn of a figure.
@@ -33,6 +35,8 @@ struct Surfaces {
     /// The outline: a copy of the body with smooth normals, along which the game's shader pushes it out. Red is the
     /// stroke's width factor, from 0.75 to 1.25, and green the sway. Empty at the far level.
     Buf ink;
+
+    friend bool operator==(const Surfaces&, const Surfaces&) = default;
 };
 
 }  // namespace ithmoor::toon
