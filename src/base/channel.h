@@ -129,7 +129,7 @@ public:
 
     /// For a receiver that waits on something else, such as a socket: `waker` runs on the sending thread after each
     /// message and when the channel closes. It must neither block, throw nor use this channel.
-    void set_waker(std::function<void()> waker) {
+    void set_waker(std::function<void()>&& waker) {
         const std::lock_guard lock(state_->mutex);
         state_->waker = std::move(waker);
     }

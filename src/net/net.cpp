@@ -44,7 +44,8 @@ struct NetworkThread {
 Net Net::start(Config config, Options options) {
     auto commands = Channel<protocol::ClientMsg>::open();
     auto events = Channel<Event>::open();
-    NetworkThread thread{.saved = SessionFile(config.session_file),
+    SessionFile saved(config.session_file);
+    NetworkThread thread{.saved = std::move(saved),
                          .config = std::move(config),
                          .options = std::move(options),
                          .commands = std::move(commands.receiver),

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] ReadResult read(std::span<std::uint8_t> buffer, Duration timeout) const;
     [[nodiscard]] Result<> write_all(std::span<const std::uint8_t> bytes, Duration timeout) const;
 
+    /// False when the deadline came before any of the `poll` events.
+    [[nodiscard]] bool wait_for(short events, Clock::time_point deadline) const;
+
     /// Sleeps until there is something to read, the connection ends, or `wakeup` is signalled.
     void wait_for_input(const Wakeup& wakeup) const;
 
@@ -57,9 +60,6 @@ public:
 
 private:
     explicit Socket(Descriptor descriptor) : descriptor_(std::move(descriptor)) {}
-
-    /// False when the deadline came before any of the `poll` events.
-    [[nodiscard]] bool wait_for(short events, Clock::time_point deadline) const;
 
     Descriptor descriptor_;
 };

@@ -29,12 +29,13 @@ public:
     bool collect(Receiver<ClientMsg>& commands) {
         frames_.clear();
         ping_stamps_.clear();
-        for (;;) {
-            const auto command = commands.try_receive();
-            if (!command) return command.error() == NoMessage::Empty;
-            protocol::frame::append(*command, frames_);
-            if (const auto* ping = command->as<ClientMsg::Ping>()) ping_stamps_.push_back(ping->stamp);
+        // Counted first, so that a sender that never pauses cannot keep the batch from leaving.
+        for (std::size_t queued = commands.pending(); queued > 0; --queued) {
+            const ClientMsg command = commands.try_receive().value();
+            protocol::frame::append(command, frames_);
+            if (const auto* ping = command.as<ClientMsg::Ping>()) ping_stamps_.push_back(ping->stamp);
         }
+        return !commands.senders_gone();
     }
 
     Result<> send(Conn& conn, PingClock& pings) const {
