@@ -13,6 +13,7 @@ SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
 addon: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target addon
+	@echo "$(if $(ROOT_CA),The addon trusts $(ROOT_CA).,No ROOT_CA was given: the addon trusts no real server.)"
 
 test: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -29,8 +30,9 @@ lint: configure
 	@clang-format --dry-run --Werror $(SOURCES)
 	.ci/tidy build/$(PRESET) $(JOBS)
 
+# The authority is passed even when empty, so that a build never inherits an earlier one's.
 configure: packages
-	cmake --preset $(PRESET) --log-level=WARNING $(if $(ROOT_CA),-DITHMOOR_ROOT_CA="$(abspath $(ROOT_CA))")
+	cmake --preset $(PRESET) --log-level=WARNING -DITHMOOR_ROOT_CA="$(abspath $(ROOT_CA))"
 
 packages:
 	@.ci/install-packages
