@@ -42,7 +42,7 @@ engine::Vector2 sun_times(double unix_ms) {
     return to_vector2(times.sunrise, times.sunset);
 }
 
-double hour(double unix_ms) { return clock::hour_at(moment(unix_ms)); }
+double hour(double unix_ms) { return static_cast<double>(clock::hour_at(moment(unix_ms))); }
 
 Dictionary date(double unix_ms) {
     const clock::Date local = clock::date_at(moment(unix_ms));
