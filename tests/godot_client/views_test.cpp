@@ -117,7 +117,7 @@ TEST_P(Views, SolidsLeaveNoObstacleOut) {
     const Value solids = maps("solids", "brindlecross");
     EXPECT_EQ(solids.size(), 4264U);
     EXPECT_THAT(solids[0].keys(), ElementsAre("rect", "kind", "stand"));
-    const auto count = [&](const char* kind, double stand) {
+    const auto count = [&](const char* kind, float stand) {
         return std::ranges::count_if(solids.as<Array>(), [&](const Value& solid) {
             return solid["kind"] == StringName{kind} && solid["stand"] == stand;
         });
