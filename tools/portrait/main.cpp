@@ -22,10 +22,7 @@ struct Subject {
 };
 
 constexpr Subject SUBJECTS[] = {
-    {"primitives", draw_primitives},
-    {"anatomy", draw_anatomy},
-    {"kit", draw_kit},
-    {"cast", draw_cast},
+    {"primitives", draw_primitives}, {"anatomy", draw_anatomy}, {"kit", draw_kit}, {"cast", draw_cast},
     {"garments", draw_garments},
 };
 

@@ -45,6 +45,13 @@ Srgb srgb_of(const Hsv& colour) {
     return Srgb::from_bytes(byte(red), byte(green), byte(blue));
 }
 
+/// Judged by the bytes: as fractions, some colours that lie exactly on the limit would round to below it.
+bool has_clear_hue(Srgb colour) {
+    const auto [red, green, blue] = colour.bytes();
+    const auto [lowest, highest] = std::minmax({red, green, blue});
+    return highest > 0 && (highest - lowest) / highest >= 0.16f;
+}
+
 }  // namespace
 
 Colour dye(Srgb colour) {
@@ -53,10 +60,10 @@ Colour dye(Srgb colour) {
 }
 
 Colour dye(Srgb colour, const Toning& toning) {
-    const Hsv raw = hsv_of(colour);
     const Colour dyed = dye(colour);
-    if (raw.saturation >= 0.16f) return lerp(dyed, toning.target, toning.coloured);
-    const bool black_or_white = raw.value < 0.14f || raw.value >= 0.8f;
+    if (has_clear_hue(colour)) return lerp(dyed, toning.target, toning.coloured);
+    const float value = hsv_of(colour).value;
+    const bool black_or_white = value < 0.14f || value >= 0.8f;
     return black_or_white ? dyed : lerp(dyed, toning.target, toning.grey);
 }
 

@@ -25,12 +25,14 @@ struct Srgb {
         return {std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue};
     }
 
-    /// The three bytes as fractions of 255, still encoded.
-    [[nodiscard]] constexpr V3 channels() const {
-        return V3{static_cast<float>(hex >> 16 & 0xFF), static_cast<float>(hex >> 8 & 0xFF),
-                  static_cast<float>(hex & 0xFF)} /
-               255;
+    /// Red, green and blue, from 0 to 255.
+    [[nodiscard]] constexpr V3 bytes() const {
+        return {static_cast<float>(hex >> 16 & 0xFF), static_cast<float>(hex >> 8 & 0xFF),
+                static_cast<float>(hex & 0xFF)};
     }
+
+    /// The same from 0 to 1, still encoded.
+    [[nodiscard]] constexpr V3 channels() const { return bytes() / 255; }
 
     operator Colour() const;
 };

@@ -82,10 +82,16 @@ TEST(Outfit, PullsGreysHardAndHuesGentlyTowardsTheHouseColours) {
         Colour target;
         float pull;
     } cases[] = {
-        {"Gown", "gown", {0xFFFFFF}, house, 0},         {"Gown", "gown", {0x101010}, house, 0},
-        {"Gown", "gown", {0x808080}, house, 0.75f},     {"Gown", "gown", {0x2040C0}, house, 0.1f},
-        {"Cap", "cap", {0x808080}, house, 0.65f},       {"Hose", "hose", {0x2040C0}, second_house, 0.35f},
+        {"Gown", "gown", {0xFFFFFF}, house, 0},
+        {"Gown", "gown", {0x101010}, house, 0},
+        {"Gown", "gown", {0x808080}, house, 0.75f},
+        {"Gown", "gown", {0x2040C0}, house, 0.1f},
+        {"Cap", "cap", {0x808080}, house, 0.65f},
+        {"Hose", "hose", {0x2040C0}, second_house, 0.35f},
         {"Satchel", "satchel", {0x808080}, OAK, 0.55f},
+        // Either side of where a grey ends and a hue begins.
+        {"Gown", "gown", {0xC8A9A9}, house, 0.75f},
+        {"Gown", "gown", {0xC8A8A8}, house, 0.1f},
     };
     for (const auto& [kind, garment, colour, target, pull] : cases) {
         EXPECT_THAT(tints_of(wearing({kind}, colour.hex), garment).main, IsNear(lerp(dye(colour), target, pull)))
