@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "world/dice.h"
+#include "world/floors.h"
 #include "world/map/catalogue.h"
 #include "world/nav/grid.h"
 #include "world/walk.h"
@@ -19,6 +21,27 @@ constexpr std::size_t SPOTS = 4096;
 
 Walk walk_in(const char* town) { return Walk(map::by_id(town).value()); }
 
+/// As many copies of a town as the benchmark's argument says, in rows of four. A step should cost the same in any
+/// number of them. Sixteen have about as many obstacles as the largest message can bring.
+Walk walk_in_copies(benchmark::State& state, const char* town) {
+    constexpr std::int32_t per_row = 4;
+    const protocol::MapLayout one = map::by_id(town).value();
+    protocol::MapLayout all = one;
+    for (std::int32_t copy = 1; copy < state.range(); ++copy) {
+        const auto moved = [&](auto record) {
+            record.rect =
+                floors::shifted(record.rect, copy % per_row * one.bounds.width(), copy / per_row * one.bounds.depth());
+            return record;
+        };
+        std::ranges::transform(one.obstacles, std::back_inserter(all.obstacles), moved);
+        std::ranges::transform(one.doors, std::back_inserter(all.doors), moved);
+    }
+    all.bounds.max_x = one.bounds.min_x + per_row * one.bounds.width();
+    all.bounds.max_y = one.bounds.min_y + per_row * one.bounds.depth();
+    state.counters["obstacles"] = static_cast<double>(all.obstacles.size());
+    return Walk(std::move(all));
+}
+
 /// Calls `ask` at spots beside obstacles, where the rules have most to do.
 void among_obstacles(benchmark::State& state, const Walk& walk, auto ask) {
     Dice dice(1);
@@ -29,12 +52,12 @@ void among_obstacles(benchmark::State& state, const Walk& walk, auto ask) {
 }
 
 void can_step(benchmark::State& state, const char* town) {
-    const Walk walk = walk_in(town);
+    const Walk walk = walk_in_copies(state, town);
     among_obstacles(state, walk, [&](Point at) { return walk.can_step(0, 50, at, {at.x + 8, at.y + 8}); });
 }
 
 void floor_at(benchmark::State& state, const char* town) {
-    const Walk walk = walk_in(town);
+    const Walk walk = walk_in_copies(state, town);
     among_obstacles(state, walk, [&](Point at) { return walk.floor_at(0, 50, at); });
 }
 
@@ -95,8 +118,8 @@ void hopeless_route(benchmark::State& state, const char* town) {
     BENCHMARK_CAPTURE(name, kingsford, "kingsford")->settings; \
     BENCHMARK_CAPTURE(name, brindlecross, "brindlecross")->settings
 
-IN_BOTH_TOWNS(can_step, Unit(benchmark::kNanosecond));
-IN_BOTH_TOWNS(floor_at, Unit(benchmark::kNanosecond));
+IN_BOTH_TOWNS(can_step, Unit(benchmark::kNanosecond)->ArgName("copies")->Arg(1)->Arg(4)->Arg(16));
+IN_BOTH_TOWNS(floor_at, Unit(benchmark::kNanosecond)->ArgName("copies")->Arg(1)->Arg(4)->Arg(16));
 IN_BOTH_TOWNS(terrain_height, Unit(benchmark::kNanosecond));
 IN_BOTH_TOWNS(new_walk, Unit(benchmark::kMillisecond));
 IN_BOTH_TOWNS(route, Unit(benchmark::kMillisecond)->Iterations(500));

@@ -14,28 +14,30 @@ namespace ithmoor::world {
 /// Finds the rectangles in an area without looking at the others.
 ///
 /// The plane is cut into square buckets, which fold onto a table that repeats in both directions. So the table's size
-/// depends on how many rectangles there are and not on where they lie, which is the server's choice.
+/// depends on how many rectangles there are and not on where they lie, which is the server's choice. A rectangle that
+/// would fill too many slots, such as a river, goes into a further table with larger buckets.
 class RectIndex {
 public:
     RectIndex() = default;
 
-    /// A bucket's side is 2 to the power `bucket_bits` centimetres: best a little more than the usual rectangle's.
+    /// The smallest bucket's side is 2 to the power `bucket_bits` centimetres: best a little more than the usual
+    /// rectangle's.
     RectIndex(std::span<const Rect> rects, int bucket_bits);
 
     /// Whether `test` holds for the list position of any rectangle that touches the area. The order of the calls is
     /// arbitrary, and one rectangle may come up more than once.
     template <class Test>
     [[nodiscard]] bool any_touching(const Rect& area, Test test) const {
-        const auto any_among = [&](std::span<const Entry> entries) {
-            for (const Entry& entry : entries) {
-                if (touch(entry.rect, area) && test(std::size_t{entry.position})) return true;
-            }
-            return false;
-        };
-        if (entries_.empty()) return any_among(oversized_);
-        return any_among(oversized_) || any_slot(block_of(area), [&](std::size_t slot) {
-                   return any_among({entries_.data() + starts_[slot], entries_.data() + starts_[slot + 1]});
-               });
+        for (const Table& table : tables_) {
+            const auto any_in = [&](std::size_t slot) {
+                for (const Entry& entry : table.entries_of(slot)) {
+                    if (touch(entry.rect, area) && test(std::size_t{entry.position})) return true;
+                }
+                return false;
+            };
+            if (table.grid.any_slot(area, any_in)) return true;
+        }
+        return false;
     }
 
     /// Calls `visit` as `any_touching` calls its test.
@@ -61,29 +63,44 @@ private:
         std::int32_t rows = 0;
     };
 
-    [[nodiscard]] Block block_of(const Rect& rect) const {
-        const std::int32_t first_col = rect.min_x >> bucket_bits_;
-        const std::int32_t first_row = rect.min_y >> bucket_bits_;
-        return {first_col, first_row, std::min((rect.max_x >> bucket_bits_) - first_col + 1, side_),
-                std::min((rect.max_y >> bucket_bits_) - first_row + 1, side_)};
-    }
+    /// How the plane folds onto the slots of a table.
+    struct Grid {
+        int bucket_bits = 0;
+        std::int32_t side = 0;  ///< Of the table, in slots: a power of two.
 
-    template <class Test>
-    bool any_slot(const Block& block, Test test) const {
-        const std::int32_t fold = side_ - 1;
-        for (std::int32_t row = block.first_row; row < block.first_row + block.rows; ++row) {
-            for (std::int32_t col = block.first_col; col < block.first_col + block.cols; ++col) {
-                if (test((row & fold) * side_ + (col & fold))) return true;
-            }
+        [[nodiscard]] Block block_of(const Rect& rect) const {
+            const std::int32_t first_col = rect.min_x >> bucket_bits;
+            const std::int32_t first_row = rect.min_y >> bucket_bits;
+            return {first_col, first_row, std::min((rect.max_x >> bucket_bits) - first_col + 1, side),
+                    std::min((rect.max_y >> bucket_bits) - first_row + 1, side)};
         }
-        return false;
-    }
 
-    int bucket_bits_ = 0;
-    std::int32_t side_ = 0;              ///< Of the table, in slots: a power of two.
-    std::vector<std::uint32_t> starts_;  ///< Where each slot's entries start, and where the last one's end.
-    std::vector<Entry> entries_;
-    std::vector<Entry> oversized_;  ///< Those that would fill too many slots. Every query looks at them.
+        template <class Test>
+        bool any_slot(const Rect& rect, Test test) const {
+            const Block block = block_of(rect);
+            const std::int32_t fold = side - 1;
+            for (std::int32_t row = block.first_row; row < block.first_row + block.rows; ++row) {
+                for (std::int32_t col = block.first_col; col < block.first_col + block.cols; ++col) {
+                    if (test((row & fold) * side + (col & fold))) return true;
+                }
+            }
+            return false;
+        }
+    };
+
+    struct Table {
+        Table(Grid folding, std::span<const Entry> contents);
+
+        [[nodiscard]] std::span<const Entry> entries_of(std::size_t slot) const {
+            return {entries.data() + starts[slot], entries.data() + starts[slot + 1]};
+        }
+
+        Grid grid;
+        std::vector<std::uint32_t> starts;  ///< Where each slot's entries start, and where the last one's end.
+        std::vector<Entry> entries;
+    };
+
+    std::vector<Table> tables_;
 };
 
 }  // namespace ithmoor::world

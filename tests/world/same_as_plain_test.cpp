@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "world/dice.h"
@@ -5,6 +8,7 @@
 #include "world/map/catalogue.h"
 #include "world/nav/grid.h"
 #include "world/plain_rules.h"
+#include "world/rect_index.h"
 #include "world/walk.h"
 
 namespace ithmoor::world {
@@ -63,6 +67,29 @@ void expect_plain_routes(const walk::Walk& walk, Dice& dice, int trials) {
         found += route ? 1 : 0;
     }
     EXPECT_GT(found, trials / 3);
+}
+
+TEST(SameAsPlain, AmongRectanglesOfEverySize) {
+    Dice dice(3);
+    const auto any_rect = [&] {
+        const std::int32_t scale = 1 << dice.between(0, 29);
+        const Pos corner = dice.near({0, 0}, scale);
+        const std::int32_t width = scale >> dice.between(0, 8);
+        const std::int32_t depth = scale >> dice.between(0, 8);
+        return Rect{corner.x, corner.y, corner.x + width, corner.y + depth};
+    };
+    std::vector<Rect> rects(20, WHOLE_PLANE);
+    std::generate_n(std::back_inserter(rects), 1000, any_rect);
+    const RectIndex index(rects, 7);
+
+    for (int trial = 0; trial < 200; ++trial) {
+        const Rect area = any_rect();
+        std::vector<bool> found(rects.size());
+        index.for_each_touching(area, [&](std::size_t position) { found[position] = true; });
+        for (std::size_t position = 0; position < rects.size(); ++position) {
+            ASSERT_EQ(found[position], touch(rects[position], area)) << "trial " << trial;
+        }
+    }
 }
 
 TEST(SameAsPlain, InAJunkyard) {
