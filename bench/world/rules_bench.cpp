@@ -46,7 +46,7 @@ Walk walk_in_copies(benchmark::State& state, const char* town) {
 void among_obstacles(benchmark::State& state, const Walk& walk, auto ask) {
     Dice dice(1);
     std::vector<Point> spots(SPOTS);
-    for (Point& spot : spots) spot = exactly(dice.near(dice.among(walk.layout().obstacles).rect.center(), 200));
+    for (Point& spot : spots) spot = point_of(dice.near(dice.among(walk.layout().obstacles).rect.center(), 200));
     std::size_t next = 0;
     for (auto _ : state) benchmark::DoNotOptimize(ask(spots[next++ % SPOTS]));
 }
@@ -79,7 +79,7 @@ void route(benchmark::State& state, const char* town) {
     const auto spot_near = [&](Pos centre, std::int32_t radius) {
         while (true) {
             const Pos spot = dice.near(centre, radius);
-            if (std::hypot(spot.x - centre.x, spot.y - centre.y) <= radius && walk.can_stand(exactly(spot)))
+            if (std::hypot(spot.x - centre.x, spot.y - centre.y) <= radius && walk.can_stand(point_of(spot)))
                 return spot;
         }
     };

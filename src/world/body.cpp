@@ -11,9 +11,6 @@ constexpr int MOST_DEFLECTIONS = 4;
 /// Any nearer, and there is no telling in which direction a body lies.
 constexpr double LEAST_DISTANCE_CM = 0.000001;
 
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(double factor, Point vector) { return {factor * vector.x, factor * vector.y}; }
-Point operator/(Point vector, double divisor) { return {vector.x / divisor, vector.y / divisor}; }
 double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 double length(Point vector) { return std::hypot(vector.x, vector.y); }
 

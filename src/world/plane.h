@@ -13,12 +13,16 @@ namespace ithmoor::world {
 using protocol::Pos;
 using protocol::Rect;
 
-/// A position with the fraction of a centimetre that prediction carries from frame to frame.
+/// A position, or the way from one to another, not yet rounded to whole centimetres.
 struct Point {
     double x = 0;
     double y = 0;
 
     bool operator==(const Point&) const = default;
+    friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Point operator*(double factor, Point vector) { return {factor * vector.x, factor * vector.y}; }
+    friend constexpr Point operator/(Point vector, double divisor) { return {vector.x / divisor, vector.y / divisor}; }
 };
 
 [[nodiscard]] constexpr Point point_of(Pos pos) { return {static_cast<double>(pos.x), static_cast<double>(pos.y)}; }

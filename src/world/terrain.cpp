@@ -80,7 +80,7 @@ std::vector<Terrain::Zone> Terrain::flat_zones(const protocol::MapLayout& layout
     const std::ptrdiff_t zones_before_walls = std::ssize(zones);
     for (const protocol::Obstacle& wall : layout.obstacles) {
         if (wall.kind != ObstacleKind::Wall) continue;
-        const auto encloses_wall = [&](const Zone& zone) { return intersection(zone.rect, wall.rect) == wall.rect; };
+        const auto encloses_wall = [&](const Zone& zone) { return encloses(zone.rect, wall.rect); };
         if (std::none_of(zones.begin(), zones.begin() + zones_before_walls, encloses_wall)) {
             zones.push_back({.rect = wall.rect, .inner = 4, .outer = 28});
         }

@@ -8,8 +8,6 @@
 
 namespace ithmoor::world {
 
-inline Point exactly(Pos pos) { return {static_cast<double>(pos.x), static_cast<double>(pos.y)}; }
-
 /// Seeded random numbers and places that are the same with every standard library.
 class Dice {
 public:

@@ -46,9 +46,9 @@ void expect_plain_steps(const walk::Walk& walk, Dice& dice) {
         const std::int32_t z = dice.between(0, 80);
         SCOPED_TRACE(trial);
         const bool can_step = plain::can_step(layout, z + 50, from, to);
-        ASSERT_EQ(walk.can_step(z, 50, exactly(from), exactly(to)), can_step);
-        ASSERT_EQ(walk.floor_at(z, 50, exactly(from)), plain::floor_at(layout, z + 50, from));
-        ASSERT_EQ(walk.can_stand(exactly(from)), plain::can_stand(layout, from));
+        ASSERT_EQ(walk.can_step(z, 50, point_of(from), point_of(to)), can_step);
+        ASSERT_EQ(walk.floor_at(z, 50, point_of(from)), plain::floor_at(layout, z + 50, from));
+        ASSERT_EQ(walk.can_stand(point_of(from)), plain::can_stand(layout, from));
         allowed += can_step ? 1 : 0;
     }
     EXPECT_GT(allowed, trials / 10);

@@ -18,17 +18,9 @@ constexpr double QUARTER_TURN = std::numbers::pi / 2;
 /// Half a degree: a box that is tilted less stays one rectangle.
 constexpr double SQUARE_TOLERANCE = 0.0087;
 
-/// A point or a vector in centimetres, not yet rounded.
-struct Vector {
-    double x = 0;
-    double y = 0;
+Point transposed(Point point) { return {point.y, point.x}; }
 
-    Vector operator+(Vector other) const { return {x + other.x, y + other.y}; }
-    Vector operator-(Vector other) const { return {x - other.x, y - other.y}; }
-    [[nodiscard]] Vector transposed() const { return {y, x}; }
-};
-
-Rect rounded(Vector min, Vector max) {
+Rect rounded(Point min, Point max) {
     return {round_half_away<Cm>(min.x), round_half_away<Cm>(min.y), round_half_away<Cm>(max.x),
             round_half_away<Cm>(max.y)};
 }
@@ -36,7 +28,7 @@ Rect rounded(Vector min, Vector max) {
 /// A convex four-sided outline, to be cut into bands of x.
 class Outline {
 public:
-    explicit Outline(const std::array<Vector, 4>& corners) : corners_(corners) {}
+    explicit Outline(const std::array<Point, 4>& corners) : corners_(corners) {}
 
     /// The x of the corners, ascending, without those that nearly repeat one.
     [[nodiscard]] std::vector<double> breaks() const {
@@ -53,7 +45,7 @@ public:
     /// The slope of the steepest edge above or below x.
     [[nodiscard]] double steepness_at(double x) const {
         double steepness = 0.01;
-        for_edges_over(x, [&](Vector, Vector run) { steepness = std::max(steepness, std::abs(run.y / run.x)); });
+        for_edges_over(x, [&](Point, Point run) { steepness = std::max(steepness, std::abs(run.y / run.x)); });
         return steepness;
     }
 
@@ -65,7 +57,7 @@ public:
     /// The range of y that the outline covers at x.
     [[nodiscard]] Extent extent_at(double x) const {
         Extent extent;
-        for_edges_over(x, [&](Vector start, Vector run) {
+        for_edges_over(x, [&](Point start, Point run) {
             const double y = (x - start.x) * run.y / run.x + start.y;
             extent = {std::min(extent.min, y), std::max(extent.max, y)};
         });
@@ -76,14 +68,14 @@ private:
     template <class Visit>
     void for_edges_over(double x, Visit visit) const {
         for (std::size_t index = 0; index < corners_.size(); ++index) {
-            const Vector start = corners_[index];
-            const Vector end = corners_[(index + 1) % corners_.size()];
-            const Vector run = end - start;
+            const Point start = corners_[index];
+            const Point end = corners_[(index + 1) % corners_.size()];
+            const Point run = end - start;
             if ((start.x - x) * (end.x - x) <= 0 && std::abs(run.x) > 1e-9) visit(start, run);
         }
     }
 
-    std::array<Vector, 4> corners_;
+    std::array<Point, 4> corners_;
 };
 
 /// Bands of x that cover an outline, narrow enough for their staircase to keep close to its edges.
@@ -114,7 +106,7 @@ std::vector<Rect> bands_of(const Outline& outline) {
 /// Collects the solids of the parts of one object.
 class Placement {
 public:
-    Placement(Vector origin, double angle)
+    Placement(Point origin, double angle)
         : origin_(origin),
           sin_(std::sin(angle)),
           cos_(std::cos(angle)),
@@ -122,7 +114,7 @@ public:
           is_square_(std::abs(angle - static_cast<double>(quarters_) * QUARTER_TURN) < SQUARE_TOLERANCE) {}
 
     void add(const Part& part) {
-        const Vector centre{origin_.x + part.dx * cos_ + part.dz * sin_, origin_.y + part.dz * cos_ - part.dx * sin_};
+        const Point centre{origin_.x + part.dx * cos_ + part.dz * sin_, origin_.y + part.dz * cos_ - part.dx * sin_};
         if (part.shape == Shape::Disc) {
             add_disc(part, centre);
         } else if (is_square_) {
@@ -135,30 +127,30 @@ public:
     [[nodiscard]] std::vector<Solid> finish() && { return std::move(solids_); }
 
 private:
-    void add_square_box(const Part& part, Vector centre) {
-        Vector half{part.w * 0.5, part.d * 0.5};
-        if (quarters_ % 2 != 0) half = half.transposed();
+    void add_square_box(const Part& part, Point centre) {
+        Point half{part.w * 0.5, part.d * 0.5};
+        if (quarters_ % 2 != 0) half = transposed(half);
         solids_.push_back({rounded(centre - half, centre + half), part.height});
     }
 
-    void add_tilted_box(const Part& part, Vector centre) {
-        const Vector half_x{cos_ * part.w * 0.5, -sin_ * part.w * 0.5};
-        const Vector half_z{sin_ * part.d * 0.5, cos_ * part.d * 0.5};
+    void add_tilted_box(const Part& part, Point centre) {
+        const Point half_x{cos_ * part.w * 0.5, -sin_ * part.w * 0.5};
+        const Point half_z{sin_ * part.d * 0.5, cos_ * part.d * 0.5};
         std::array corners{centre - half_x - half_z, centre + half_x - half_z, centre + half_x + half_z,
                            centre - half_x + half_z};
 
         // The cuts go across the long axis. A box that lies along y is cut with x and y exchanged.
-        const Vector long_axis = part.d > part.w ? half_z : half_x;
+        const Point long_axis = part.d > part.w ? half_z : half_x;
         const bool along_y = std::abs(long_axis.x) < std::abs(long_axis.y);
         if (along_y) {
-            for (Vector& corner : corners) corner = corner.transposed();
+            for (Point& corner : corners) corner = transposed(corner);
         }
         for (const Rect& band : bands_of(Outline{corners})) {
             solids_.push_back({along_y ? Rect{band.min_y, band.min_x, band.max_y, band.max_x} : band, part.height});
         }
     }
 
-    void add_disc(const Part& part, Vector centre) {
+    void add_disc(const Part& part, Point centre) {
         constexpr Cm LARGEST_AS_SQUARE = 80;
         constexpr double SQUARE_SHARE = 0.82;
         constexpr double STRIP_DEPTH = 40;
@@ -166,7 +158,7 @@ private:
 
         if (part.w <= LARGEST_AS_SQUARE) {
             const double half = part.w * SQUARE_SHARE * 0.5;
-            solids_.push_back({rounded(centre - Vector{half, half}, centre + Vector{half, half}), part.height});
+            solids_.push_back({rounded(centre - Point{half, half}, centre + Point{half, half}), part.height});
             return;
         }
         const int count = std::max(round_toward_zero<int>(std::ceil(part.w / STRIP_DEPTH)), 3);
@@ -178,7 +170,7 @@ private:
             const double half = std::min(half_chord(radius, (north + south) * 0.5),
                                          half_chord(CORNER_REACH * radius, std::max(std::abs(north), std::abs(south))));
             if (half <= 1) continue;
-            solids_.push_back({rounded(centre + Vector{-half, north}, centre + Vector{half, south}), part.height});
+            solids_.push_back({rounded(centre + Point{-half, north}, centre + Point{half, south}), part.height});
         }
     }
 
@@ -186,7 +178,7 @@ private:
         return std::sqrt(std::max(radius * radius - distance * distance, 0.0));
     }
 
-    Vector origin_;
+    Point origin_;
     double sin_;
     double cos_;
     std::int64_t quarters_;
