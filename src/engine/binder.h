@@ -44,6 +44,12 @@ public:
         add_method<EntriesOf<FUNCTION, Class>>(name, std::span(parameter_names));
     }
 
+    /// For a method whose names come from a table.
+    template <auto FUNCTION, std::size_t COUNT>
+    void method(std::string_view name, std::span<const std::string_view, COUNT> parameter_names) const {
+        add_method<EntriesOf<FUNCTION, Class>>(name, parameter_names);
+    }
+
     template <class... Signals>
     void signals(const Signals&... declared) const {
         (add_signal(declared), ...);

@@ -1,4 +1,6 @@
 #include "engine/library.h"
+#include "godot_client/ithmoor_account.h"
+#include "godot_client/ithmoor_client.h"
 #include "godot_client/ithmoor_maps.h"
 #include "godot_client/ithmoor_terrain.h"
 #include "godot_client/ithmoor_toon.h"
@@ -15,7 +17,9 @@ constexpr auto CLASSES = engine::script_classes<
     IthmoorMaps,
     IthmoorTerrain,
     ShardSky,
-    IthmoorToon
+    IthmoorToon,
+    IthmoorAccount,
+    IthmoorClient
 >;
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "client/stage.h"
+#include "client/yard.h"
 
 template <>
 struct fmt::formatter<ithmoor::client::ScenePoint> : fmt::formatter<std::string_view> {
@@ -68,21 +69,6 @@ private:
 };
 
 inline constexpr EntityId ME = 1;
-inline constexpr Pos UPSTAIRS{200'000, 0};
-
-/// Flat and open round the origin. Further south lie a shut door, a bench 45 cm high and an inn with a stair.
-inline protocol::MapLayout yard() {
-    using protocol::Side;
-    return {
-        .name = "yard",
-        .bounds = {-5000, -5000, 5000, 5000},
-        .obstacles = {{.rect = {0, 2000, 200, 2100}, .kind = protocol::ObstacleKind::Prop, .height = 45}},
-        .landmarks = {{"Inn", {0, 3000, 1000, 3800}}},
-        .doors = {{.building = "Inn", .rect = {100, 900, 120, 1100}}},
-        .floors = {{"Inn", 1, UPSTAIRS.x, UPSTAIRS.y}},
-        .stairs = {{"Inn", 0, 1, {200, 3200, 600, 3300}, Side::East}},
-    };
-}
 
 inline ServerMsg::Welcome welcome_at(Pos pos) { return {.you = ME, .pos = pos, .map = yard()}; }
 

@@ -6,7 +6,8 @@ namespace ithmoor::host {
 namespace {
 
 TEST(Library, RegistersItsClassesInOrderAndUnloadsCompletely) {
-    const std::vector<std::string> classes{"NightClock", "IthmoorMaps", "IthmoorTerrain", "ShardSky", "IthmoorToon"};
+    const std::vector<std::string> classes{"NightClock",  "IthmoorMaps",    "IthmoorTerrain", "ShardSky",
+                                           "IthmoorToon", "IthmoorAccount", "IthmoorClient"};
     Host host({.first_level = std::nullopt});
     for (const Level first_level : {Level::Core, Level::Scene}) {
         host.load(first_level);
