@@ -13,7 +13,7 @@
 namespace ithmoor::toon::kit_generator {
 namespace {
 
-constexpr int SEGMENTS = 6;
+constexpr int SEGMENTS = 4;
 constexpr float EASE = 0.01f;
 
 /// Makes the few shapes that all stand-ins are, as pieces without a name.
@@ -23,7 +23,7 @@ public:
 
     /// Round the head from the crown down to a polar angle.
     [[nodiscard]] Piece dome(Zone zone, float polar, float lift) const {
-        constexpr int RINGS = 3;
+        constexpr int RINGS = 2;
         std::vector<Loop> loops{{{head_point(0, 0, lift)}, {zone}}};
         for (int ring = 1; ring <= RINGS; ++ring) {
             const auto point = [&](float azimuth) { return head_point(polar * fraction(ring, RINGS), azimuth, lift); };

@@ -5,8 +5,9 @@
 #include <bit>
 #include <cstring>
 #include <limits>
-
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "base/numeric.h"
 
@@ -80,49 +81,6 @@ Result<Glb::Values> gather(Bytes binary, const Layout& layout, bool normalised) 
 
 }  // namespace
 
-JsonView JsonView::operator[](std::string_view key) const {
-    if (!value_) return *this;
-    const auto found = value_->find(key);
-    return JsonView(found == value_->end() ? nullptr : &*found);
-}
-
-JsonView JsonView::operator[](std::uint64_t index) const {
-    return JsonView(value_ && value_->is_array() && index < value_->size() ? &(*value_)[index] : nullptr);
-}
-
-std::optional<std::vector<JsonView>> JsonView::elements() const {
-    if (!value_ || !value_->is_array()) return std::nullopt;
-    std::vector<JsonView> views;
-    views.reserve(value_->size());
-    for (const nlohmann::json& element : *value_) views.emplace_back(&element);
-    return views;
-}
-
-std::optional<std::string_view> JsonView::text() const {
-    if (!value_ || !value_->is_string()) return std::nullopt;
-    return value_->get_ref<const std::string&>();
-}
-
-std::optional<bool> JsonView::boolean() const {
-    if (!value_ || !value_->is_boolean()) return std::nullopt;
-    return value_->get<bool>();
-}
-
-std::optional<double> JsonView::number() const {
-    if (!value_ || !value_->is_number()) return std::nullopt;
-    return value_->get<double>();
-}
-
-std::optional<std::int64_t> JsonView::integer() const {
-    if (!value_ || !value_->is_number_integer()) return std::nullopt;
-    return value_->get<std::int64_t>();
-}
-
-std::optional<std::uint64_t> JsonView::natural() const {
-    if (!value_ || !value_->is_number_unsigned()) return std::nullopt;
-    return value_->get<std::uint64_t>();
-}
-
 Result<Glb> Glb::open(Bytes file) {
     if (file.size() < FILE_HEADER_SIZE + CHUNK_HEADER_SIZE || !std::equal(MAGIC.begin(), MAGIC.end(), file.begin())) {
         return fail("not a GLB");
@@ -130,22 +88,19 @@ Result<Glb> Glb::open(Bytes file) {
     Bytes rest = file.subspan(FILE_HEADER_SIZE);
     const Result<Bytes> text = take_chunk(rest);
     if (!text) return error_of(text);
-
-    Glb glb;
-    try {
-        glb.document_ = std::make_shared<nlohmann::json>(nlohmann::json::parse(text->begin(), text->end()));
-    } catch (const nlohmann::json::exception& error) {
-        return fail("{}", error.what());
-    }
-
+    Result<Json> document = Json::parse(*text);
+    if (!document) return error_of(document);
     const Result<Bytes> binary = take_chunk(rest);
     if (!binary) return error_of(binary);
+
+    Glb glb;
+    glb.document_ = *std::move(document);
     glb.binary_ = *binary;
     return glb;
 }
 
 Result<Glb::Values> Glb::read(std::uint64_t accessor) const {
-    const JsonView fields = root()["accessors"][accessor];
+    const Json::View fields = root()["accessors"][accessor];
     const auto view_index = fields["bufferView"].natural();
     if (!view_index) return fail("view");
     const std::string_view type = fields["type"].text().value_or("");
@@ -156,7 +111,7 @@ Result<Glb::Values> Glb::read(std::uint64_t accessor) const {
     const auto component_type = fields["componentType"].natural();
     if (!component_type) return fail("ctype");
 
-    const JsonView view = root()["bufferViews"][*view_index];
+    const Json::View view = root()["bufferViews"][*view_index];
     const Layout layout{
         .start = Int128{view["byteOffset"].natural().value_or(0)} + fields["byteOffset"].natural().value_or(0),
         .stride = view["byteStride"].natural(),

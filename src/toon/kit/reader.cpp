@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::vector<float> Primitive::*
 }};
 
 Result<Primitive> read_primitive(const Glb& glb, std::uint64_t mesh, std::string_view node_name) {
-    const JsonView fields = glb.root()["meshes"][mesh]["primitives"][0];
+    const Json::View fields = glb.root()["meshes"][mesh]["primitives"][0];
     Primitive primitive;
     for (const auto& [attribute, list] : ATTRIBUTES) {
         const auto accessor = fields["attributes"][attribute].natural();
@@ -79,9 +79,10 @@ Result<Piece> decode_geometry(const Primitive& primitive) {
     return piece;
 }
 
-std::vector<Hide> read_hides(JsonView list) {
+std::vector<Hide> read_hides(Json::View list) {
     std::vector<Hide> hides;
-    for (const JsonView entry : list.elements().value_or(std::vector<JsonView>{})) {
+    for (std::size_t index = 0; index < list.array_size().value_or(0); ++index) {
+        const Json::View entry = list[index];
         const auto part = entry[0].text();
         const auto low = entry[1].number();
         const auto high = entry[2].number();
@@ -92,18 +93,18 @@ std::vector<Hide> read_hides(JsonView list) {
     return hides;
 }
 
-Result<Piece> read_piece(const Glb& glb, JsonView node, std::uint64_t mesh) {
+Result<Piece> read_piece(const Glb& glb, Json::View node, std::uint64_t mesh) {
     const std::string_view node_name = node["name"].text().value_or("");
     const Result<Primitive> primitive = read_primitive(glb, mesh, node_name);
     if (!primitive) return error_of(primitive);
     Result<Piece> piece = decode_geometry(*primitive);
     if (!piece) return fail("{}: {}", node_name, piece.error());
 
-    const JsonView extras = node["extras"];
+    const Json::View extras = node["extras"];
     piece->name = extras["piece"].text().value_or(node_name);
     piece->bone = bone_named(extras["bone"].text().value_or(""));
     piece->hide = read_hides(extras["hide"]);
-    piece->head = extras["head"].integer().value_or(0) != 0;
+    piece->head = extras["head"].is_nonzero_integer();
     piece->ink = extras["ink"].boolean().value_or(true);
     piece->local = extras["local"].boolean().value_or(false);
     return piece;
@@ -123,13 +124,13 @@ void add_finished(Kit& kit, std::string_view item, Frame frame, Level level, Pie
     pieces.push_back(std::move(piece));
 }
 
-Result<> add_node(Kit& kit, const Glb& glb, JsonView node) {
+Result<> add_node(Kit& kit, const Glb& glb, Json::View node) {
     const auto mesh = node["mesh"].natural();
     if (!mesh) return {};
     Result<Piece> piece = read_piece(glb, node, *mesh);
     if (!piece) return error_of(piece);
 
-    const JsonView extras = node["extras"];
+    const Json::View extras = node["extras"];
     const auto item = extras["item"].text();
     if (!item) return fail("item");
     const auto frame = extras["frame"].natural();
@@ -179,12 +180,13 @@ void add_grips(Kit& kit, std::string_view item, Frame frame) {
 Result<Kit> parse(std::span<const std::uint8_t> file) {
     const Result<Glb> glb = Glb::open(file);
     if (!glb) return error_of(glb);
-    const auto nodes = glb->root()["nodes"].elements();
-    if (!nodes) return fail("no nodes");
+    const Json::View nodes = glb->root()["nodes"];
+    const auto node_count = nodes.array_size();
+    if (!node_count) return fail("no nodes");
 
     Kit kit;
-    for (const JsonView node : *nodes) {
-        if (const Result<> added = add_node(kit, *glb, node); !added) return error_of(added);
+    for (std::size_t node = 0; node < *node_count; ++node) {
+        if (const Result<> added = add_node(kit, *glb, nodes[node]); !added) return error_of(added);
     }
     for (const Frame frame : enum_values<Frame>) {
         add_grips(kit, "body", frame);

@@ -158,6 +158,14 @@ TEST(KitReader, NamesEachDefect) {
     EXPECT_EQ(error_in(file.parse()), overrun);
 }
 
+TEST(KitReader, TakesTheLaterOfTwoKeysAndAnyDepthOfNesting) {
+    const File file;
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    EXPECT_EQ(error_in(kit::parse(file.packed(R"({"nodes": 1, "nodes": )" + deep + "}"))), "none");
+    EXPECT_EQ(error_in(kit::parse(file.packed(R"({"nodes": [], "nodes": 1})"))), "no nodes");
+    EXPECT_EQ(error_in(kit::parse(file.packed(R"([{"nodes": []}])"))), "no nodes");
+}
+
 TEST(KitReader, RefusesEveryTruncationAndAWrongMagic) {
     const File file;
     Bytes whole = file.packed(file.json.dump());
