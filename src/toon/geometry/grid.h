@@ -32,6 +32,7 @@ struct GridPoint {
         return SplitMix64::mix(bits(x) + (bits(y) << 21) + (bits(z) << 42));
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check trips over the 0 that a defaulted ordering compares with.
     friend constexpr auto operator<=>(const GridPoint&, const GridPoint&) = default;
 };
 
