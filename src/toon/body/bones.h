@@ -68,6 +68,12 @@ struct Side {
 
     /// "arm" gives "arm_l" or "arm_r".
     [[nodiscard]] std::string named(std::string_view part) const { return std::string(part).append(suffix); }
+
+    /// The one of a pair that belongs to this side.
+    template <class T>
+    [[nodiscard]] constexpr T& pick(T& left, T& right) const {
+        return sign < 0 ? left : right;
+    }
 };
 
 // clang-format off

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toon/body/bones.h"
+#include "toon/math/quaternion.h"
+#include "toon/math/vector.h"
+
+namespace ithmoor::toon {
+
+/// One frame of animation: the pose of every bone in its parent's space.
+struct BoneFrame {
+    PerBone<Quat> rotations;
+    PerBone<V3> positions;
+    PerBone<float> scales = PerBone<float>::all(1);  ///< 1, or 0 to hide what hangs on the bone.
+
+    /// Whether the bone's position is ever anything but its rest offset.
+    [[nodiscard]] static constexpr bool slides(Bone bone) {
+        return bone == Bone::Body || bone == Bone::ShieldBack || bone == Bone::ShieldArm;
+    }
+
+    friend constexpr bool operator==(const BoneFrame&, const BoneFrame&) = default;
+};
+
+}  // namespace ithmoor::toon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toon/rig/pose.h"
+#include "toon/rig/rig_info.h"
+
+// What keeps the parts of a figure out of each other.
+
+namespace ithmoor::toon::rig {
+
+/// Eases the left arm forward and out until it is clear of the scabbard, and the right arm of the satchel. It gives up
+/// after some 45 degrees.
+void clear_arms(Pose& pose, const RigInfo& rig);
+
+/// Where the shield hangs on the back: left of a satchel, and behind the cloth, whose bones have these rotations.
+[[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak);
+
+}  // namespace ithmoor::toon::rig

@@ -1,0 +1,66 @@
+#include "toon/rig/collapse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/smoothstep.h"
+#include "toon/math/scalar.h"
+#include "toon/rig/limbs.h"
+
+namespace ithmoor::toon::rig {
+namespace {
+
+/// The pitch of each joint of one side when the figure lies still. The sides differ, or it would look laid out.
+struct Sprawl {
+    float shoulder;
+    float elbow;
+    float hip;
+    float knee;
+};
+
+constexpr Sprawl LEFT_SPRAWL{.shoulder = -0.15f, .elbow = 0.35f, .hip = 0.06f, .knee = -0.2f};
+constexpr Sprawl RIGHT_SPRAWL{.shoulder = -0.3f, .elbow = 0.55f, .hip = 0.16f, .knee = -0.45f};
+
+LegAngles buckled_leg(const LegAngles& leg, const Side& side, float down) {
+    const Sprawl& sprawl = side.pick(LEFT_SPRAWL, RIGHT_SPRAWL);
+    const float kneel = smoothstep(2 * down);
+    const float stretch = smoothstep((down - 0.6f) / 0.4f);
+    return {.hip = {.x = lerp(leg.hip.x, 0.9f, kneel) * (1 - stretch) + sprawl.hip * stretch,
+                    .z = side.sign * 0.1f * stretch},
+            .knee = {.x = lerp(leg.knee.x, -1.5f, kneel) * (1 - stretch) + sprawl.knee * stretch},
+            .foot = {.x = leg.foot.x * (1 - kneel)}};
+}
+
+ArmAngles limp_arm(const ArmAngles& arm, const Side& side, float lie) {
+    const Sprawl& sprawl = side.pick(LEFT_SPRAWL, RIGHT_SPRAWL);
+    return {.shoulder = {.x = lerp(arm.shoulder.x, sprawl.shoulder, lie),
+                         .z = side.sign * lerp(std::abs(arm.shoulder.z), 0.55f, lie)},
+            .elbow = {.x = lerp(arm.elbow.x, sprawl.elbow, lie)}};
+}
+
+/// A figure lies on its shoulder blades or on its seat, whichever stands out more.
+float lying_hip_height(const Dims& dims) {
+    const float back = std::max(dims.chest_r, dims.shoulder_r) * dims.depth;
+    const float seat = (0.25f * dims.stoutness + 1.18f) * 0.97f * dims.pelvis_r * dims.depth;
+    return std::max(back, seat);
+}
+
+}  // namespace
+
+void collapse(Pose& pose, const Dims& dims, float down) {
+    const float lie = smoothstep((down - 0.3f) / 0.7f);
+    const float tip = square(lie);
+    for (const Side& side : SIDES) {
+        pose.set_leg(side, buckled_leg(pose.leg(side), side, down));
+        pose.set_arm(side, limp_arm(pose.arm(side), side, lie));
+    }
+    pose.body = {tip * (PI / 2), pose.body.y * (1 - lie), pose.body.z * (1 - lie)};
+    pose.head = {.x = lerp(pose.head.x, 0.25f, lie), .y = lerp(pose.head.y, 0.3f, lie)};
+
+    // The body bone turns about the feet; this shift makes it turn about the hips.
+    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, pose), 0.0f);
+    const V3 hips{0, lerp(kneeling_height, lying_hip_height(dims), tip), 0.2f * tip};
+    pose.shift = hips - joint_rotation(pose.body) * (UP * dims.hip_y);
+}
+
+}  // namespace ithmoor::toon::rig

@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "base/smoothstep.h"
+#include "toon/math/scalar.h"
+#include "toon/rig/actions.h"
+#include "toon/rig/anim.h"
+#include "toon/rig/clearance.h"
+#include "toon/rig/collapse.h"
+#include "toon/rig/limbs.h"
+
+namespace ithmoor::toon {
+namespace {
+
+constexpr float SHUT_LID = -2.8207965f;
+constexpr float SHIELD_YAW = 0.15f;
+constexpr V3 BLADE_AT_REST{0, -0.85303366f, -0.52185589f};  ///< As the kit's sword lies in a hanging hand.
+
+void turn_joints(BoneFrame& frame, const Pose& pose) {
+    const auto turn = [&](Bone bone, V3 angles) { frame.rotations[bone] = Quat::of(rig::joint_rotation(angles)); };
+    const Quat lid = Quat::of(M3::about_x(SHUT_LID * clamp01(pose.lid)));
+    turn(Bone::Body, pose.body);
+    turn(Bone::Head, pose.head);
+    for (const Side& side : SIDES) {
+        const ArmAngles arm = pose.arm(side);
+        const LegAngles leg = pose.leg(side);
+        frame.rotations[side.arm] = Quat::of(rig::shoulder_rotation(arm.shoulder));
+        turn(side.elbow, arm.elbow);
+        turn(side.leg, leg.hip);
+        turn(side.knee, leg.knee);
+        turn(side.foot, leg.foot);
+        frame.rotations[side.lid] = lid;
+    }
+}
+
+/// The share of a thigh's swing that the cloth over it makes; less in the crouch of the bent walk.
+float flap_follow(bool skirt, float bent) { return skirt ? 0.8f * (1 - 0.1f * bent) : 0.9f * (1 - 0.15f * bent); }
+
+/// The foremost thigh lifts it. A skirt rides higher in the bent walk, or the knees would come through.
+M3 front_flap_rotation(const Anim& anim, const Pose& pose) {
+    const float bent = smoothstep(anim.stance.bent_walk);
+    const float follow = flap_follow(anim.gear.skirt, bent);
+    const float thigh = std::max({pose.leg_l.x, pose.leg_r.x, 0.0f});
+    const float angle = anim.gear.skirt ? thigh * lerp(follow, 0.9f, bent) + 0.05f * bent : thigh * follow;
+    return M3::about_x(std::min(angle, 1.5f));
+}
+
+M3 back_flap_rotation(const Anim& anim, const Pose& pose) {
+    const float thigh = std::min({pose.leg_l.x, pose.leg_r.x, 0.0f});
+    return M3::about_x(std::max(thigh * flap_follow(anim.gear.skirt, smoothstep(anim.stance.bent_walk)), -1.0f));
+}
+
+/// It streams out behind a runner, unless a shield on the back pins it down.
+M3 cloak_rotation(const Anim& anim, bool drawn) {
+    const bool pinned = anim.gear.shield && !drawn;
+    const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
+    return M3::about_x(-lift) * M3::about_z(-0.05f * anim.turn);
+}
+
+void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, bool drawn) {
+    const M3 back_flap = back_flap_rotation(anim, pose);
+    const M3 cloak = cloak_rotation(anim, drawn);
+    frame.rotations[Bone::FlapFront] = Quat::of(front_flap_rotation(anim, pose));
+    frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
+    frame.rotations[Bone::Cloak] = Quat::of(cloak);
+    frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);
+}
+
+/// Sword, shield and hands are each in the mesh twice, and the copy that is not wanted is scaled to nothing.
+void choose_copies(BoneFrame& frame, const Gear& gear, bool drawn) {
+    const auto choose = [&](bool held, Bone if_held, Bone otherwise) { frame.scales[held ? otherwise : if_held] = 0; };
+    choose(drawn, Bone::SwordHand, Bone::SwordHip);
+    choose(drawn, Bone::ShieldArm, Bone::ShieldBack);
+    choose(drawn && gear.shield, Bone::GripL, Bone::OpenL);
+    choose((drawn && gear.sword) || gear.tool, Bone::GripR, Bone::OpenR);
+}
+
+/// The shield and the fist behind it face ahead, whatever the arm does.
+void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
+    const M4 hand = rig::arm_bones(anim.dims, pose.arm(LEFT), LEFT).hand;
+    const M3 facing = M3::about_y(SHIELD_YAW);
+    frame.rotations[Bone::HandL] = Quat::of(hand.basis.transposed() * facing);
+    frame.rotations[Bone::ShieldArm] = Quat::of(facing);
+    frame.positions[Bone::ShieldArm] = hand.origin + DOWN * 0.075f + facing * (FORWARD * 0.002f);
+}
+
+void aim_sword(BoneFrame& frame, const Anim& anim, const Pose& pose) {
+    const M4 hand = rig::arm_bones(anim.dims, pose.arm(RIGHT), RIGHT).hand;
+    const M3 aim = M3::from_unit_vectors(BLADE_AT_REST, rig::blade_direction(anim));
+    frame.rotations[Bone::HandR] = Quat::of(hand.basis.transposed() * aim);
+}
+
+}  // namespace
+
+BoneFrame Anim::finish(Pose pose, Stance wanted) const {
+    const bool upright = down < 0.1f;
+    const bool drawn = wanted == Stance::Standing && upright && (strike_t || war > 0.75f);
+    if (down > 0) rig::collapse(pose, dims, down);
+    if (upright) rig::clear_arms(pose, *this);
+
+    BoneFrame frame{.positions = skel.offsets};
+    frame.positions[Bone::Body] += pose.shift;
+    turn_joints(frame, pose);
+    swing_cloth(frame, *this, pose, drawn);
+    choose_copies(frame, gear, drawn);
+    if (drawn) hold_shield(frame, *this, pose);
+    if (drawn && gear.sword) aim_sword(frame, *this, pose);
+    return frame;
+}
+
+}  // namespace ithmoor::toon

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "toon/body/bones.h"
+#include "toon/math/vector.h"
+
+namespace ithmoor::toon {
+
+/// A box along the axes.
+struct Bounds {
+    V3 min;
+    V3 max;
+
+    /// The smallest box round this one and the point.
+    [[nodiscard]] constexpr Bounds with(V3 point) const {
+        return {{std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)},
+                {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)}};
+    }
+
+    [[nodiscard]] constexpr Bounds grown(float margin) const { return {min - V3::all(margin), max + V3::all(margin)}; }
+
+    [[nodiscard]] constexpr bool contains(V3 point) const {
+        return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y && min.z <= point.z &&
+               point.z <= max.z;
+    }
+};
+
+/// One vertex of a sleeve or a hand, kept so that the animation can tell where an arm's surface is.
+struct LimbProbe {
+    std::array<V3, 4> offsets;  ///< At rest, from each of `joints`.
+    Weights weights{};
+    Joints joints{};
+};
+
+/// The rear half of what is worn, by the bone that moves it.
+struct BackCloth {
+    std::optional<Bounds> torso;
+    std::optional<Bounds> flap;
+    std::optional<Bounds> cloak;
+};
+
+/// Where a character's clothes and equipment stand out from its body, at rest. A box is absent if nothing is there.
+struct Gear {
+    std::vector<LimbProbe> left;
+    std::vector<LimbProbe> right;
+    BackCloth back;
+    std::optional<Bounds> shield_back;
+    std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
+    std::optional<Bounds> scabbard;
+    bool shield = false;
+    bool skirt = false;
+    bool sword = false;
+    bool tool = false;
+};
+
+}  // namespace ithmoor::toon
