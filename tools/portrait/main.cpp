@@ -22,8 +22,8 @@ struct Subject {
 };
 
 constexpr Subject SUBJECTS[] = {
-    {"primitives", draw_primitives}, {"anatomy", draw_anatomy}, {"kit", draw_kit}, {"cast", draw_cast},
-    {"garments", draw_garments},
+    {"primitives", draw_primitives}, {"anatomy", draw_anatomy},   {"kit", draw_kit}, {"cast", draw_cast},
+    {"poses", draw_poses},           {"garments", draw_garments},
 };
 
 bool is_subject(std::string_view name) {

@@ -25,20 +25,32 @@ void skin(Buf& surface, const PerBone<M4>& moves) {
 
 }  // namespace
 
-M4 bone_pose(const std::array<float, 4>& rotation, V3 position, float scale) {
-    const V3 axis{rotation[0], rotation[1], rotation[2]};
-    const M3 turn = M3::about(normalised(axis), 2 * std::atan2(length(axis), rotation[3]));
+M4 bone_pose(const Quat& rotation, V3 position, float scale) {
+    const V3 axis{rotation.x, rotation.y, rotation.z};
+    const M3 turn = M3::about(normalised(axis), 2 * std::atan2(length(axis), rotation.w));
     return Place{position, turn, V3::all(scale)}.transform();
 }
 
-Surfaces posed(Surfaces figure, const PerBone<V3>& joints, const PerBone<M4>& poses, const M4& node) {
-    PerBone<M4> placed;
-    PerBone<M4> moves;
+PerBone<M4> bone_poses(const BoneFrame& frame) {
+    PerBone<M4> poses;
+    for (const Bone bone : enum_values<Bone>) {
+        poses[bone] = bone_pose(frame.rotations[bone], frame.positions[bone], frame.scales[bone]);
+    }
+    return poses;
+}
+
+PerBone<M4> placed(const PerBone<M4>& poses, const M4& node) {
+    PerBone<M4> places;
     for (const Bone bone : enum_values<Bone>) {
         const std::optional<Bone> parent = BONES[bone].parent;
-        placed[bone] = (parent ? placed[*parent] : node) * poses[bone];
-        moves[bone] = placed[bone] * M4{.origin = -joints[bone]};
+        places[bone] = (parent ? places[*parent] : node) * poses[bone];
     }
+    return places;
+}
+
+Surfaces posed(Surfaces figure, const PerBone<V3>& joints, const PerBone<M4>& poses, const M4& node) {
+    PerBone<M4> moves = placed(poses, node);
+    for (const Bone bone : enum_values<Bone>) moves[bone] = moves[bone] * M4{.origin = -joints[bone]};
     skin(figure.body, moves);
     skin(figure.ink, moves);
     return figure;

@@ -16,6 +16,7 @@ void draw_primitives(const Publish& publish);
 void draw_anatomy(const Publish& publish);
 void draw_kit(const Publish& publish);
 void draw_cast(const Publish& publish);
+void draw_poses(const Publish& publish);
 void draw_garments(const Publish& publish);
 
 }  // namespace ithmoor::portrait
