@@ -4,6 +4,7 @@
 #include "godot_client/ithmoor_maps.h"
 #include "godot_client/ithmoor_terrain.h"
 #include "godot_client/ithmoor_toon.h"
+#include "godot_client/ithmoor_toon_rig.h"
 #include "godot_client/night_clock.h"
 #include "godot_client/shard_sky.h"
 
@@ -18,6 +19,7 @@ constexpr auto CLASSES = engine::script_classes<
     IthmoorTerrain,
     ShardSky,
     IthmoorToon,
+    IthmoorToonRig,
     IthmoorAccount,
     IthmoorClient
 >;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Library, RegistersItsClassesInOrderAndUnloadsCompletely) {
     const std::vector<std::string> classes{"NightClock",  "IthmoorMaps",    "IthmoorTerrain", "ShardSky",
-                                           "IthmoorToon", "IthmoorAccount", "IthmoorClient"};
+                                           "IthmoorToon", "IthmoorToonRig", "IthmoorAccount", "IthmoorClient"};
     Host host({.first_level = std::nullopt});
     for (const Level first_level : {Level::Core, Level::Scene}) {
         host.load(first_level);
