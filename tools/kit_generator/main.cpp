@@ -11,7 +11,7 @@ namespace {
 
 std::vector<Item> all_items(Frame frame, Level level) {
     const Dims dims = reference_dims(frame);
-    const Mannequin mannequin{{.level = level}, dims, skel_of(dims, {}).joints()};
+    const Mannequin mannequin{{.level = level}, dims, rig::skel(dims, {}).joints()};
     std::vector<Item> items = stand_ins(mannequin);
     for (const auto model : {bare_body, gloves, satchel, rucksack, sword_hip, sword_hand, shield_back, shield_arm,
                              spear, pickaxe, hatchet}) {

@@ -80,7 +80,10 @@ private:
             return opening.lower.pts(-0.62f, 0.62f, steps_, -height, teeth_z());
         };
         add(geo::band(lower_teeth(0.0065f), lower_teeth(0.0005f)), TEETH);
-        for (const float t : {-0.4f, 0.0f, 0.4f}) tooth_gap(opening.upper.point(t, 0, z_ - 0.0012f), 0.0075f);
+        for (const float t : {-0.4f, 0.0f, 0.4f}) {
+            const V3 gap = opening.upper.point(t, 0, z_ - 0.0012f);
+            ink_seg(gap, gap + DOWN * 0.0075f);
+        }
     }
 
     void laugh() const {
@@ -130,7 +133,8 @@ private:
         const V3 middle = top + DOWN * 0.0056f;
         add(geo::quad(), INK, {.origin = middle - FORWARD * 0.0006f, .scale = {0.012f, 0.0128f, 1}});
         add(geo::quad(), TEETH, {.origin = middle, .scale = {0.0102f, 0.0112f, 1}});
-        tooth_gap(top + FORWARD * 0.0004f, 0.0112f);
+        const V3 gap = top + FORWARD * 0.0004f;
+        ink_seg(gap, gap + DOWN * 0.0112f);
     }
 
     void glum() const {
@@ -173,9 +177,10 @@ private:
 
     void ink_line(const Curve& curve, float half_width) const { ink_line(curve, steps_, half_width, 1, z_); }
 
-    void tooth_gap(V3 top, float height) const {
+    /// A short hairline, as between two teeth.
+    void ink_seg(V3 from, V3 to) const {
         constexpr float HALF_WIDTH = 0.0007f;
-        const std::array<geo::StrokePoint, 2> ends{{{top, HALF_WIDTH}, {top + DOWN * height, HALF_WIDTH}}};
+        const std::array<geo::StrokePoint, 2> ends{{{from, HALF_WIDTH}, {to, HALF_WIDTH}}};
         add(geo::stroke(ends), INK);
     }
 

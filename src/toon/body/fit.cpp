@@ -79,8 +79,8 @@ V3 fit_to(const Fit& fit, V3 position, Bone bone) {
 Fit::Fit(Frame frame, const Dims& own)
     : ref_dims(reference_dims(frame)),
       dims(own),
-      ref_joints(skel_of(ref_dims, {}).joints()),
-      joints(skel_of(dims, {}).joints()),
+      ref_joints(rig::skel(ref_dims, {}).joints()),
+      joints(rig::skel(dims, {}).joints()),
       ref_torso(Torso::of(ref_dims, 1)),
       torso(Torso::of(dims, 1)),
       ref_keys(key_heights(ref_dims)),

@@ -29,7 +29,7 @@ PerBone<V3> Skel::joints() const {
     return origins;
 }
 
-Skel skel_of(const Dims& dims, const FaceLayout& face) {
+Skel rig::skel(const Dims& dims, const FaceLayout& face) {
     Skel skel{.offsets = rest_offsets(dims, face)};
     for (const Bone bone : enum_values<Bone>) {
         const std::optional<Bone> parent = BONES[bone].parent;

@@ -16,6 +16,11 @@ struct Skel {
     [[nodiscard]] PerBone<V3> joints() const;
 };
 
-[[nodiscard]] Skel skel_of(const Dims& dims, const FaceLayout& face);
+namespace rig {
+
+/// The skeleton of a body. With an all-zero `face` the eyes and lids are at the head joint.
+[[nodiscard]] Skel skel(const Dims& dims, const FaceLayout& face);
+
+}  // namespace rig
 
 }  // namespace ithmoor::toon

@@ -28,7 +28,8 @@ std::vector<Direction> arc_of(int steps, float span) {
     return directions;
 }
 
-Index add_cone_ring(Geo& geo, std::span<const Direction> around, float radius, float y) {
+/// Appends a ring round the y axis, from +z towards +x, and gives its first vertex.
+Index arc_cylinder(Geo& geo, std::span<const Direction> around, float radius, float y) {
     const Index first = geo.next_index();
     for (const Direction& direction : around) {
         geo.positions.push_back({radius * direction.sin, y, radius * direction.cos});
@@ -102,11 +103,11 @@ Geo cone(int segments) {
     Geo geo;
     geo.reserve(3 * (segments + 1) + 1, 2 * segments);
     const std::vector<Direction> around = arc_of(segments, TAU);
-    const Index apex = add_cone_ring(geo, around, 0, 0.5f);
-    const Index side = add_cone_ring(geo, around, 1, -0.5f);
+    const Index apex = arc_cylinder(geo, around, 0, 0.5f);
+    const Index side = arc_cylinder(geo, around, 1, -0.5f);
     const Index centre = geo.next_index();
     geo.positions.push_back({0, -0.5f, 0});
-    const Index rim = add_cone_ring(geo, around, 1, -0.5f);
+    const Index rim = arc_cylinder(geo, around, 1, -0.5f);
     for (int step = 1; step <= segments; ++step) geo.add_triangle(side + step - 1, side + step, apex + step);
     for (int step = 1; step <= segments; ++step) geo.add_triangle(centre, rim + step, rim + step - 1);
     return geo;

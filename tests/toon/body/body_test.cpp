@@ -35,7 +35,7 @@ TEST(FaceLayout, LiesOnTheFrontOfTheHead) {
 }
 
 TEST(Skeleton, ParentsComeFirstAndSidesMatchTheirNames) {
-    const PerBone<V3> joints = skel_of(STOUT, face_layout(EyeStyle::Round, STOUT)).joints();
+    const PerBone<V3> joints = rig::skel(STOUT, face_layout(EyeStyle::Round, STOUT)).joints();
     for (const Bone bone : enum_values<Bone>) {
         EXPECT_LT(BONES[bone].parent, bone);
         EXPECT_EQ(bone_named(BONES[bone].name), bone);

@@ -27,7 +27,7 @@ constexpr Sliders BUILDS[] = {{0.5f, 0.3f, 0.5f, 0.5f}, {0, 0, 0, 0}, {1, 1, 1, 
 
 Anim character(const Gear& gear = {}, const Sliders& build = BUILDS[0]) {
     const Dims dims = dims_of(build);
-    return {{gear, skel_of(dims, {}), dims, {}}, 7};
+    return {{gear, rig::skel(dims, {}), dims, {}}, 7};
 }
 
 Anim swordsman() { return character({.shield = true, .sword = true}); }

@@ -86,7 +86,7 @@ std::vector<Sitter> one_of_each_eye() {
 Surfaces figure_of(const Sitter& sitter, Level level) {
     constexpr float CLOSED_LID_ANGLE = -2.8207965f;
     const Dims dims = dims_of(sitter.look.sliders());
-    const Skel skel = skel_of(dims, face_layout(sitter.look.face().eye, dims));
+    const Skel skel = rig::skel(dims, face_layout(sitter.look.face().eye, dims));
     PerBone<M4> poses;
     for (const Bone bone : enum_values<Bone>) poses[bone].origin = skel.offsets[bone];
     for (const Side& side : SIDES) poses[side.lid].basis = M3::about_x(CLOSED_LID_ANGLE * sitter.lids);

@@ -69,7 +69,7 @@ Surfaces dummy_in(const Fitting& fitting, const Sliders& sliders, Level level) {
     const Fit fit(look.frame(), dims_of(sliders));
     const FaceLayout face = face_layout(look.face().eye, fit.dims);
     const auto ctx = wardrobe::Ctx::of(fit.dims, {level}, {.outer_top = fitting.outer_top});
-    Sink sink(skel_of(fit.dims, face).joints(), level);
+    Sink sink(rig::skel(fit.dims, face).joints(), level);
 
     std::vector<Hide> hides;
     const auto wear = [&](std::string_view garment, bool underneath) {
