@@ -132,8 +132,9 @@ void mantle(const Ctx& ctx, Mesh& mesh) {
     } else {
         mesh.lathe(mantle_sections(ctx), cut);
     }
-    if (!ctx.quality.is_far())
+    if (!ctx.quality.is_far()) {
         clasp(ctx.dims, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
+    }
 }
 
 /// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it.

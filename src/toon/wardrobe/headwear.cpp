@@ -10,15 +10,18 @@
 namespace ithmoor::toon::wardrobe::head {
 namespace {
 
+/// Round a head, deep enough to clear the chin. Above the top of the head, the ease is all of its radius.
+Girth skull_ring(const Egg& egg, float height, float ease) {
+    const Egg::Section cut = egg.section(egg.polar_at(height));
+    return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
+}
+
 /// The wearer's head. Its heights are from the head joint; the sections and points that it gives are the figure's.
 struct Skull {
     explicit Skull(const Dims& dims) : egg(dims.egg()), joint_y(dims.neck_y), middle(egg.cy), top(egg.cy + egg.ry) {}
 
-    /// Above the top of the head, the ease is all of a ring's radius.
     [[nodiscard]] Sec ring(float height, float ease, const Paint& paint = CLOTH) const {
-        const Egg::Section cut = egg.section(egg.polar_at(height));
-        const Girth girth{std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
-        return {.y = joint_y + height, .girth = girth, .cz = egg.cz, .paint = paint};
+        return {.y = joint_y + height, .girth = skull_ring(egg, height, ease), .cz = egg.cz, .paint = paint};
     }
 
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
@@ -200,7 +203,7 @@ void woolcap(const Ctx& ctx, Mesh& mesh) {
         skull.ring(0.271f, 0.026f, TRIM),
         skull.ring(0.271f, 0.02f),
         skull.ring(0.301f, 0.02f),
-        skull.ring(skull.top - 0.02f, 0.02f),
+        skull.ring(skull.top - 0.02f, 0.02f),  // Below the last: the wool folds over, and its outline shows as a band.
         bent_back(skull.ring(skull.top + 0.006f, 0.019f), 0.012f),
         bent_back(skull.ring(skull.top + 0.026f, 0.012f), 0.012f),
         bent_back(skull.pole(skull.top + 0.05f), 0.03f, 0.5f),

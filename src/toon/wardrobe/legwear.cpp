@@ -70,12 +70,15 @@ void add_garter(Rings& rings, float y) {
     rings.push_back({.y = y - HALF_WIDTH, .ease = 0.005f, .keep = true});
 }
 
-void add_wrappings(Rings& rings, float top, float bottom) {
+/// Wrappings round the lower leg.
+Rings lower(float top, float bottom) {
     constexpr int TURNS = 4;
+    Rings rings;
     for (int turn = 0; turn <= TURNS; ++turn) {
         const bool at_end = turn == 0 || turn == TURNS;
         rings.push_back({.y = stepped(top, bottom, turn, TURNS), .ease = SNUG, .paint = TRIM, .keep = at_end});
     }
+    return rings;
 }
 
 /// Baggy on the thigh and gathered into a band at the hem, with wrappings from there to the ankle.
@@ -99,7 +102,8 @@ void braies_to(const Ctx& ctx, Mesh& mesh, float hem) {
         {.y = band_bottom, .ease = 0.017f, .paint = TRIM, .keep = true},
         {.y = band_bottom, .ease = 0.007f, .paint = TRIM, .keep = true},
     };
-    add_wrappings(rings, hem - 0.02f, at_ankle(ctx.dims));
+    const Rings wrappings = lower(hem - 0.02f, at_ankle(ctx.dims));
+    rings.insert(rings.end(), wrappings.begin(), wrappings.end());
     pair_of(ctx, mesh, 0.016f, rings);
 }
 

@@ -16,7 +16,7 @@
 
 namespace ithmoor::toon::wardrobe {
 
-/// The half width and half depth of a level ellipse. Two that are not above zero make a pole.
+/// The half width and half depth of a level ellipse. If neither is above zero, it is a pole.
 struct Girth {
     float rx = 0;
     float rz = 0;

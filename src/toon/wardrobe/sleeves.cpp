@@ -61,15 +61,20 @@ void add_shoulder_cap(const Quality& quality, Sections& sections) {
     add(0.72f, 0);
 }
 
+/// Round an arm that hangs at x = 0.
+Sections sleeve(const Ctx& ctx, const SleeveSpec& spec) {
+    Sections sections = tube(ctx.dims, spec);
+    add_shoulder_cap(ctx.quality, sections);
+    return ctx.thin(sections);
+}
+
 }  // namespace
 
 void sleeves(const Ctx& ctx, Mesh& mesh, const SleeveSpec& spec) {
     const Dims& dims = ctx.dims;
-    Sections sleeve = tube(dims, spec);
-    add_shoulder_cap(ctx.quality, sleeve);
-    sleeve = ctx.thin(sleeve);
+    const Sections sections = sleeve(ctx, spec);
     for (const Side& side : SIDES) {
-        mesh.lathe(centred_on(side.sign * dims.shoulder_x, sleeve),
+        mesh.lathe(centred_on(side.sign * dims.shoulder_x, sections),
                    {.segments = ctx.quality.count(9, 6, 6), .skin = joint_ramp(side.arm, side.elbow, elbow_y(dims))});
     }
     mesh.hide_both("arm", spec.end - 0.003f, dims.shoulder_y + 0.06f);

@@ -107,6 +107,7 @@ void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
 Rings gambeson_rings(const Dims& dims, const Hang& hang) {
     const auto fit = BodiceEase{.pelvis = 0.03f, .waist = 0.026f, .chest = 0.034f, .neckline = 0.024f}.points(dims);
     Rings rings;
+    // The fourth ring lands on the threshold, so the rounding of the running height decides its step.
     for (float y = neckline_y(dims); y > hang.hem + 0.045f; y -= y > dims.shoulder_y - 0.02f ? 0.02f : 0.034f) {
         const float skirt_ease = y <= pelvis_y(dims) ? 0.006f : 0;
         rings.push_back({.y = y, .ease = ease_at(fit, y) + skirt_ease});
