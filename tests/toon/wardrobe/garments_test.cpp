@@ -186,6 +186,59 @@ TEST(Wardrobe, GarmentsReachFromTheirHemsToTheirTops) {
     }
 }
 
+TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
+    // The sums of |x|, |y| and |z| over all vertices, worked out from the patterns apart from this code and in double
+    // precision. A ring that moves by a millimetre shows.
+    // clang-format off
+    const std::map<std::string_view, std::array<double, 3>> expected{
+        {"cap",          {7.1112, 268.8948, 7.6980}},
+        {"woolcap",      {4.9224, 204.5558, 5.1298}},
+        {"hat",          {24.8934, 679.6189, 26.4105}},
+        {"coif",         {20.6405, 518.2876, 16.6366}},
+        {"scarf",        {21.9259, 629.2370, 27.3724}},
+        {"hood",         {28.6768, 746.7342, 40.5158}},
+        {"mailcoif",     {27.6935, 576.4328, 21.7091}},
+        {"shirt_long",   {66.0338, 590.5253, 41.6675}},
+        {"shirt_rolled", {58.8950, 567.6617, 40.6679}},
+        {"tunic_short",  {71.4669, 608.5533, 46.2898}},
+        {"tunic_long",   {72.2513, 599.6059, 46.6686}},
+        {"kirtle",       {75.4704, 646.4146, 78.1409}},
+        {"gown",         {78.1684, 645.6946, 82.6199}},
+        {"robe",         {77.5351, 556.0297, 54.8640}},
+        {"jerkin",       {31.7792, 594.3084, 102.3328}},
+        {"gambeson",     {100.3950, 883.1544, 106.9306}},
+        {"mail",         {63.3849, 501.5783, 34.3602}},
+        {"tabard",       {24.6283, 289.6770, 51.1438}},
+        {"cloak",        {71.2439, 296.9540, 44.9970}},
+        {"mantle",       {21.3689, 237.6756, 18.2054}},
+        {"hood_down",    {9.3771, 287.5396, 17.0383}},
+        {"belt",         {9.0967, 90.2448, 14.7979}},
+        {"pouch",        {44.5293, 124.6360, 7.4780}},
+        {"apron_shop",   {28.4856, 171.9689, 26.7353}},
+        {"apron_over",   {28.9111, 171.9689, 27.1439}},
+        {"apron_smith",  {27.7912, 165.2089, 25.7330}},
+        {"hose",         {36.2250, 161.0787, 18.9490}},
+        {"trousers",     {29.6203, 140.3686, 17.2153}},
+        {"braies",       {41.1356, 196.5805, 23.4702}},
+        {"braies_long",  {41.1114, 163.4425, 22.7190}},
+        {"boots",        {65.5936, 58.8171, 40.0346}},
+        {"turnshoes",    {55.3464, 16.8426, 34.9443}},
+    };
+    // clang-format on
+    const Dims dims = dims_of({.stoutness = 0.7f, .bust = 0.4f, .height = 0.5f, .leg_length = 0.5f});
+    for (const std::string_view name : garment_names()) {
+        std::array<double, 3> sums{};
+        for (const Piece& piece : sewn(name, {}, dims)) {
+            for (const V3 at : piece.positions) {
+                sums[0] += std::abs(static_cast<double>(at.x));
+                sums[1] += std::abs(static_cast<double>(at.y));
+                sums[2] += std::abs(static_cast<double>(at.z));
+            }
+        }
+        EXPECT_THAT(sums, testing::Pointwise(testing::DoubleNear(5e-4), expected.at(name))) << name;
+    }
+}
+
 auto hides(const char* part, float low, float high) {
     return testing::FieldsAre(part, testing::FloatNear(low, 1e-5f), testing::FloatNear(high, 1e-5f));
 }
