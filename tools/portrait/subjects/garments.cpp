@@ -38,9 +38,10 @@ struct Build {
     Sliders sliders;
 };
 
+/// The two ends of what players can choose. Only pinned sliders go further.
 constexpr Build BUILDS[] = {
-    {"thin", {.stoutness = 0.05f, .bust = 0.1f, .height = 0.5f, .leg_length = 0.5f}},
-    {"stout", {.stoutness = 0.9f, .bust = 0.6f, .height = 0.5f, .leg_length = 0.5f}},
+    {"thin", {.stoutness = 0.18f, .bust = 0.12f, .height = 0.5f, .leg_length = 0.5f}},
+    {"stout", {.stoutness = 0.78f, .bust = 0.62f, .height = 0.5f, .leg_length = 0.5f}},
 };
 
 /// Colours that tell the zones apart, whatever the garment.
