@@ -13,7 +13,7 @@
 namespace ithmoor::toon::kit {
 
 /// A parsed JSON text, in two flat arrays. The kit is read while a frame waits, and a tree with an allocation for every
-/// value took longer to build than all the kit's pieces.
+/// value would touch megabytes of fresh memory.
 class Json {
 public:
     class View;
