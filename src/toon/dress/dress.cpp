@@ -23,8 +23,8 @@ struct Hides {
     std::vector<Hide> kit;   ///< Heights on the reference body.
     std::vector<Hide> worn;  ///< Heights on the character.
 
-    /// A hand is built whole or not at all, so only the name counts.
-    [[nodiscard]] bool name(std::string_view part) const {
+    /// For the hands, which are built whole or not at all.
+    [[nodiscard]] bool covers_any_of(std::string_view part) const {
         const auto names_it = [&](const Hide& hide) { return hide.part == part; };
         return std::any_of(kit.begin(), kit.end(), names_it) || std::any_of(worn.begin(), worn.end(), names_it);
     }
@@ -54,7 +54,7 @@ void add_far_hands(Sink& sink, const Dresser& dresser, const Hides& hides) {
     const Place place{.origin = {0, -0.058f, 0}, .scale = {0.03f * girth, 0.066f, 0.046f * girth}};
     const Geo lump = geo::sphere(5, 3);
     for (const Side& side : SIDES) {
-        if (hides.name(side.named("hand"))) continue;
+        if (hides.covers_any_of(side.named("hand"))) continue;
         for (const Bone bone : {side.open, side.grip}) sink.add(bone, lump, dresser.colouring.skin, place, Ink::Off);
     }
 }
@@ -62,7 +62,7 @@ void add_far_hands(Sink& sink, const Dresser& dresser, const Hides& hides) {
 void add_kit_hands(Sink& sink, const Dresser& dresser, const Hides& hides, Frame frame, Level level) {
     for (const Piece& piece : kit::kit().item("body", frame, level)) {
         const bool is_hand = piece.name == "hand_l" || piece.name == "hand_r";
-        if (is_hand && !hides.name(piece.name)) dresser.emit(sink, piece, Tints{});
+        if (is_hand && !hides.covers_any_of(piece.name)) dresser.emit(sink, piece, Tints{});
     }
 }
 
