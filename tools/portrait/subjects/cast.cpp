@@ -1,67 +1,73 @@
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "portrait/pose.h"
+#include "portrait/subjects/scene.h"
 #include "portrait/subjects/subjects.h"
 #include "portrait/subjects/townsfolk.h"
-#include "toon/dress/figure.h"
-#include "toon/dress/measurements.h"
+#include "toon/look/outfit.h"
 
 namespace ithmoor::portrait {
 namespace {
 
 using namespace toon;
 
-/// Weapons put away and arms a little out, so that every piece can be seen where the dresser left it.
-PerBone<M4> standing(const Measurements& measured) {
-    constexpr M3 HIDDEN = M3::from_rows({}, {}, {});
-    PerBone<M4> poses;
-    for (const Bone bone : enum_values<Bone>) poses[bone].origin = measured.skel.offsets[bone];
-    for (const Side& side : SIDES) {
-        poses[side.arm].basis = M3::about_z(side.sign * 0.22f);
-        poses[side.elbow].basis = M3::about_x(0.25f);
-    }
-    const bool holds_tool = measured.outfit.tool != Tool::None;
-    for (const Bone bone : {Bone::SwordHand, Bone::ShieldArm, Bone::GripL, holds_tool ? Bone::OpenR : Bone::GripR}) {
-        poses[bone].basis = HIDDEN;
-    }
-    return poses;
-}
+constexpr Scene IDLE;
 
-Surfaces sitting_for(const Look& look, Level level) {
-    const Figure dressed = figure(look, {level});
-    const M4 node = Place{.scale = V3::all(dressed.dims.scale)}.transform();
-    return posed(dressed, dressed.skel.joints(), standing(Measurements::of(look)), node);
+void step_left(Anim& anim, RigInput&) { anim.phase = 1.2; }
+void step_right(Anim& anim, RigInput&) { anim.phase = 4.3; }
+void cast_spell(Anim& anim, RigInput&) { anim.cast_for(1000); }
+
+/// How somebody appears in the group portrait. The scene's label is their name.
+struct Cameo {
+    Scene scene;
+    float azimuth;
+};
+
+constexpr Cameo CAMEOS[] = {
+    {{"Player", {.war = true}}, 0.95f},
+    {{"Baker"}, 0.35f},
+    {{"Guard"}, -0.15f},
+    {{"Herald", {.speed = 1.4f}, step_left}, -0.6f},
+    {{"Smith"}, -0.5f},
+    {{"Elder"}, -0.35f},
+    {{"Ranger", {.speed = 2}, step_right}, 0.9f},
+    {{"Healer"}, 0.4f},
+    {{"Clerk"}, 0.25f},
+    {{"Courier", {.speed = 6.5f}, step_left}, -0.8f},
+    {{"Miner"}, -0.5f},
+    {{"Mage", {}, cast_spell, 0.3f}, -0.7f},
+};
+
+Sheet group_portrait(std::span<const Townsperson> cast) {
+    Sheet sheet("", 6, {330, 460});
+    for (const auto& [scene, azimuth] : CAMEOS) {
+        const auto person = std::ranges::find(cast, scene.label, &Townsperson::name);
+        if (person == cast.end()) continue;
+        sheet.add(scene.label, still_of(person->look, scene),
+                  {.azimuth = azimuth, .centre = {0, 1, 0}, .height = 2.1f});
+    }
+    return sheet;
 }
 
 Sheet turnarounds(std::span<const Townsperson> cast, Level level) {
     Sheet sheet(fmt::format("Townsfolk, {}", ascii_lower(name_of(level))), 9, {220, 480});
-    for (const auto& [name, look] : cast) sheet.add_turnaround(name, sitting_for(look, level));
+    for (const auto& [name, look] : cast) sheet.add_turnaround(name, still_of(look, IDLE, level));
     return sheet;
 }
 
-/// Each bag and weapon from six sides, on the thinnest and the stoutest body.
+/// Bags and weapons from six sides, on the thinnest and the stoutest body.
 Sheet gear(Look look) {
     Sheet sheet("Gear", 6, {330, 460});
     for (const bool stout : {false, true}) {
         look.build = stout ? 255 : 0;
-        const Surfaces sitter = sitting_for(look, Level::Near);
+        const Surfaces sitter = still_of(look, IDLE);
         for (const float azimuth : {FRONT, SIDE, BACK - THREE_QUARTER, BACK, -SIDE, -THREE_QUARTER}) {
-            sheet.add("", sitter, {.azimuth = azimuth, .centre = {0, 1.05f, 0}, .height = 1.5f});
+            sheet.add("", sitter, {.azimuth = azimuth, .centre = {0, 1.12f, 0}, .height = 1.65f});
         }
-    }
-    return sheet;
-}
-
-Sheet group_portrait(std::span<const Townsperson> cast) {
-    Sheet sheet("", 6, {270, 470});
-    float azimuth = 0.4f;
-    for (const auto& [name, look] : cast) {
-        sheet.add(name, sitting_for(look, Level::Near), {.azimuth = azimuth, .centre = {0, 0.98f, 0}, .height = 2.1f});
-        azimuth = -azimuth;
     }
     return sheet;
 }

@@ -1,32 +1,19 @@
-#include <cmath>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/text.h"
-#include "portrait/pose.h"
+#include "portrait/subjects/scene.h"
 #include "portrait/subjects/subjects.h"
 #include "portrait/subjects/townsfolk.h"
-#include "toon/dress/figure.h"
-#include "toon/rig/anim.h"
 
 namespace ithmoor::portrait {
 namespace {
 
 using namespace toon;
 
-constexpr float FRAME_SECONDS = 0.01f;
 constexpr Size PICTURE{260, 300};
 constexpr View WHOLE{.centre = {0, 1.0f, 0.1f}, .height = 2.4f};
-
-/// A character settles into `before`, then something happens to it, and the picture is taken some seconds later.
-struct Scene {
-    std::string_view label;
-    RigInput before;
-    void (*event)(Anim&, RigInput&) = [](Anim&, RigInput&) {};
-    float seconds = 0;
-};
 
 void step_out(Anim& anim, RigInput&) { anim.phase = 1.2; }
 void jump(Anim&, RigInput& input) { input.air = true; }
@@ -58,31 +45,10 @@ constexpr Scene ACTIONS[] = {
     {"down", {.down = true}},
 };
 
-BoneFrame play(Anim anim, const Scene& scene) {
-    RigInput input = scene.before;
-    const auto run_for = [&](float seconds) {
-        for (long frame = 0; frame < std::lround(seconds / FRAME_SECONDS); ++frame) {
-            (void)anim.update(FRAME_SECONDS, input, {});
-        }
-    };
-    run_for(1.5f);
-    scene.event(anim, input);
-    run_for(scene.seconds);
-    anim.blink_at = anim.clock + 1;
-    return anim.update(0, input, {});
-}
-
-Surfaces in_pose(const Figure& figure, const BoneFrame& frame) {
-    const M4 node = Place{.scale = V3::all(figure.dims.scale)}.transform();
-    return posed(figure, figure.skel.joints(), bone_poses(frame), node);
-}
-
 /// A column for each scene, and a row for each azimuth.
 Sheet scenes_of(const Townsperson& person, std::span<const Scene> scenes) {
-    const Figure dressed = figure(person.look, {});
-    const Anim anim(rig_info(person.look, {}), person.look.seed());
     std::vector<Surfaces> stills;
-    for (const Scene& scene : scenes) stills.push_back(in_pose(dressed, play(anim, scene)));
+    for (const Scene& scene : scenes) stills.push_back(still_of(person.look, scene));
 
     Sheet sheet(person.name, static_cast<int>(scenes.size()), PICTURE);
     for (const float azimuth : {THREE_QUARTER, SIDE, -BACK + THREE_QUARTER}) {
