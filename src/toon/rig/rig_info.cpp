@@ -1,11 +1,11 @@
 #include "toon/rig/rig_info.h"
 
 #include <cmath>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "base/numeric.h"
@@ -16,7 +16,7 @@
 namespace ithmoor::toon {
 namespace {
 
-/// Keeps the first vertex of each bone in each cell of a grid, which leaves a few hundred of an arm's thousands.
+/// Keeps the first vertex of each bone in each cell of a grid, which leaves a few hundred to an arm.
 class ProbeGrid {
 public:
     void add(const Fit& fit, V3 position, const Joints& joints, const Weights& weights) {
@@ -38,12 +38,7 @@ public:
 private:
     static constexpr float CELL = 0.025f;
 
-    struct Key {
-        std::int32_t x, y, z;
-        Bone bone;
-
-        friend auto operator<=>(const Key&, const Key&) = default;
-    };
+    using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t, Bone>;  ///< The cell along x, y and z.
 
     static std::int32_t cell_of(float coordinate) {
         return round_toward_zero<std::int32_t>(std::floor(coordinate / CELL));
