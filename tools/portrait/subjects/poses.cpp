@@ -12,7 +12,7 @@ namespace {
 
 using namespace toon;
 
-constexpr Size PICTURE{260, 300};
+constexpr Size PICTURE{280, 300};
 constexpr View WHOLE{.centre = {0, 1.0f, 0.1f}, .height = 2.4f};
 
 void step_out(Anim& anim, RigInput&) { anim.phase = 1.2; }
