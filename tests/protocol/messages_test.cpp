@@ -3,24 +3,11 @@
 #include "protocol/client_msg.h"
 #include "protocol/login.h"
 #include "protocol/server_msg.h"
-#include "protocol/wire.h"
+#include "protocol/wire_form.h"
 #include "server/arbitrary.h"
 
 namespace ithmoor::protocol {
 namespace {
-
-template <class Message>
-Bytes bytes_of(const Message& message) {
-    Bytes bytes;
-    wire::encode(message, bytes);
-    return bytes;
-}
-
-template <class Message>
-void expect_wire_form(const Message& message, const Bytes& bytes) {
-    EXPECT_EQ(bytes_of(message), bytes);
-    EXPECT_TRUE(wire::from_bytes<Message>(bytes) == message) << testing::PrintToString(bytes);
-}
 
 template <class Message>
 std::string refusal(const Bytes& bytes) {
