@@ -12,6 +12,7 @@
 
 #include "base/named_enum.h"
 #include "base/utf8.h"
+#include "protocol/little_endian.h"
 #include "protocol/schema.h"
 #include "protocol/wire.h"
 
@@ -79,8 +80,8 @@ public:
 private:
     template <std::unsigned_integral Bits>
     void write_little_endian(Bits bits) {
-        for (std::size_t byte = 0; byte < sizeof bits; ++byte)
-            out_.push_back(static_cast<std::uint8_t>(bits >> (8 * byte)));
+        out_.resize(out_.size() + sizeof bits);
+        store_little_endian(bits, &out_[out_.size() - sizeof bits]);
     }
 
     Bytes& out_;
@@ -204,8 +205,8 @@ private:
     template <std::unsigned_integral Bits>
     bool read_little_endian(Bits& bits) {
         if (bytes_left() < sizeof bits) return refuse(WireError::TooShort);
-        bits = 0;
-        for (std::size_t byte = 0; byte < sizeof bits; ++byte) bits |= static_cast<Bits>(Bits{*next_++} << (8 * byte));
+        bits = load_little_endian<Bits>(next_);
+        next_ += sizeof bits;
         return true;
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/little_endian.h"
+
 namespace ithmoor::protocol {
 namespace {
 
@@ -9,17 +11,6 @@ constexpr std::array<std::uint8_t, 4> MAGIC{'I', 'T', 'M', 'R'};
 
 /// Consumed bytes are left in front of a partial frame until there are more than this.
 constexpr std::size_t MAX_CONSUMED = 65'535;
-
-void store_little_endian(std::uint32_t number, std::uint8_t* bytes) {
-    for (std::size_t byte = 0; byte < sizeof number; ++byte)
-        bytes[byte] = static_cast<std::uint8_t>(number >> (8 * byte));
-}
-
-std::uint32_t load_little_endian(const std::uint8_t* bytes) {
-    std::uint32_t number = 0;
-    for (std::size_t byte = 0; byte < sizeof number; ++byte) number |= std::uint32_t{bytes[byte]} << (8 * byte);
-    return number;
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ Result<void, HandshakeError> check_handshake(const Handshake& received, std::uin
     if (!std::equal(MAGIC.begin(), MAGIC.end(), received.begin())) {
         return tl::unexpected(HandshakeError{HandshakeError::NotOurs});
     }
-    const std::uint32_t theirs = load_little_endian(&received[MAGIC.size()]);
+    const auto theirs = load_little_endian<std::uint32_t>(&received[MAGIC.size()]);
     if (theirs != version) return tl::unexpected(HandshakeError{HandshakeError::Version, theirs});
     return {};
 }
@@ -67,7 +58,7 @@ Result<std::optional<ByteView>, FrameError> FrameReader::next_frame() {
     const ByteView unread = ByteView(buffer_).subspan(consumed_);
     if (unread.size() < frame::HEADER_SIZE) return std::nullopt;
 
-    const std::size_t length = load_little_endian(unread.data());
+    const std::size_t length = load_little_endian<std::uint32_t>(unread.data());
     if (length == 0) return tl::unexpected(FrameError{FrameError::Empty});
     if (length > max_body_) return tl::unexpected(FrameError{FrameError::TooBig, length});
     if (unread.size() - frame::HEADER_SIZE < length) return std::nullopt;
