@@ -10,10 +10,12 @@
 namespace ithmoor::net {
 namespace {
 
+/// Whether a plain connection has been announced, and whether one with TLS has.
+constinit std::array<std::atomic<bool>, 2> SAID{};
+
 /// Says on standard error how we connect, once in the process for each of the two ways.
 void announce(std::string_view address, bool with_tls) {
-    static constinit std::array<std::atomic<bool>, 2> said{};
-    if (said[with_tls ? 1 : 0].exchange(true)) return;
+    if (SAID[with_tls ? 1 : 0].exchange(true)) return;
     const std::string line =
         with_tls
             ? fmt::format("[ithmoor] net: TLS 1.3 to {}, trusting the embedded Ithmoor CA only\n", address)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,26 @@ namespace ithmoor::net {
 [[nodiscard]] Result<protocol::LoginReply> exchange(std::string_view address, const protocol::LoginRequest& request,
                                                     Duration timeout, const Options& options = {});
 
-struct LoginFailure {
-    std::string text;
-    std::optional<protocol::ErrorCode> refusal;  ///< Set when the server answered, and said no.
+struct LoginFailureCases {
+    /// The server answered, and said no.
+    struct Refused {
+        protocol::ErrorCode code{};
+    };
+
+    struct Error {
+        std::string text;
+    };
+
+    using Any = protocol::OneOf<Refused, Error>;
+};
+
+struct LoginFailure : LoginFailureCases, LoginFailureCases::Any {
+    using Any::Any;
+
+    [[nodiscard]] bool is_refusal(protocol::ErrorCode code) const;
+
+    /// What the player is told.
+    [[nodiscard]] std::string text() const;
 };
 
 /// An exchange whose reply has to be a ticket.

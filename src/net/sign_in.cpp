@@ -48,8 +48,8 @@ Result<WorldTicket> sign_up_guest(std::string_view address, const Config& config
         guest.name = guest_name(config.name, attempt);
         const auto ticket = log_in(address, guest, options);
         if (ticket) return *ticket;
-        const bool retry = ticket.error().refusal == ErrorCode::NameTaken && attempt + 1 < GUEST_ATTEMPTS;
-        if (!retry) return tl::unexpected(ticket.error().text);
+        const bool retry = ticket.error().is_refusal(ErrorCode::NameTaken) && attempt + 1 < GUEST_ATTEMPTS;
+        if (!retry) return tl::unexpected(ticket.error().text());
     }
 }
 
@@ -65,7 +65,7 @@ Result<WorldTicket> sign_in(const Config& config, const SessionFile& saved, cons
         events.send(Event::Status{"signing in with the saved session"});
         const auto ticket = log_in(*address, LoginRequest::Resume{*token}, options);
         if (ticket) return *ticket;
-        if (ticket.error().refusal != ErrorCode::Unauthorized) return tl::unexpected(ticket.error().text);
+        if (!ticket.error().is_refusal(ErrorCode::Unauthorized)) return tl::unexpected(ticket.error().text());
         events.send(Event::Status{"the saved session is gone"});
     }
 

@@ -23,7 +23,9 @@ Result<ServerMsg> await_welcome(Conn& conn) {
 /// The commands that leave together in one write.
 class Batch {
 public:
-    Batch() { frames_.reserve(512); }
+    static constexpr std::size_t USUAL_BYTES = 512;
+
+    Batch() { frames_.reserve(USUAL_BYTES); }
 
     /// Starts afresh with all that is queued. False when the sender is gone.
     bool collect(Receiver<ClientMsg>& commands) {
