@@ -77,6 +77,8 @@ TEST(Schema, OfClientMessages) {
 
 TEST(Schema, OfServerMessagesAfterTheWelcome) {
     const auto expect = expect_wire_form<ServerMsg>;
+    const ItemView item{
+        .id = 151, .kind = ItemKind::DefeatBag, .amount = 152, .color = 153, .worn = EquipSlot::Held, .newbie = true};
     expect(ServerMsg::Tick{.tick = 131,
                            .entered = {{.id = 132,
                                         .kind = EntityKind::Creature,
@@ -102,21 +104,8 @@ TEST(Schema, OfServerMessagesAfterTheWelcome) {
            {4, 1, 1, 131, 1, 1, 'b', 1, 'c'});
     expect(ServerMsg::ChatRejected{ErrorCode::DoorBlocked}, {5, 59});
     expect(ServerMsg::Look{.id = 131, .look = {.skin = 9}}, {6, 131, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    expect(ServerMsg::Inventory{{{.id = 131,
-                                  .kind = ItemKind::DefeatBag,
-                                  .amount = 132,
-                                  .color = 133,
-                                  .worn = EquipSlot::Held,
-                                  .newbie = true}}},
-           {7, 1, 131, 1, 15, 132, 1, 133, 1, 1, 6, 1});
-    expect(ServerMsg::Container{.prop = 131,
-                                .items = {{.id = 132,
-                                           .kind = ItemKind::DefeatBag,
-                                           .amount = 133,
-                                           .color = 134,
-                                           .worn = EquipSlot::Held,
-                                           .newbie = true}}},
-           {8, 131, 1, 1, 132, 1, 15, 133, 1, 134, 1, 1, 6, 1});
+    expect(ServerMsg::Inventory{{item}}, {7, 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1});
+    expect(ServerMsg::Container{.prop = 131, .items = {item}}, {8, 131, 1, 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1});
     expect(ServerMsg::Ground{.all = true,
                              .added = {{.id = 131,
                                         .kind = ItemKind::DefeatBag,
@@ -161,48 +150,18 @@ TEST(Schema, OfServerMessagesAfterTheWelcome) {
     expect(ServerMsg::Arrested{.fine = 131, .returned = 132, .lost_items = 133, .lost_coins = 134, .red = true},
            {29, 131, 1, 132, 1, 133, 1, 134, 1, 1});
     expect(ServerMsg::Standing{.gray_in_s = 131, .recovery_in_s = 132, .counts = 203}, {30, 131, 1, 132, 1, 203});
-    expect(ServerMsg::Bag{.bag = 131,
-                          .owner = "b",
-                          .items = {{.id = 133,
-                                     .kind = ItemKind::DefeatBag,
-                                     .amount = 134,
-                                     .color = 135,
-                                     .worn = EquipSlot::Held,
-                                     .newbie = true}},
-                          .coins = 136,
-                          .expires_in_s = 137},
-           {31, 131, 1, 1, 'b', 1, 133, 1, 15, 134, 1, 135, 1, 1, 6, 1, 136, 1, 137, 1});
-    expect(ServerMsg::Storage{.items = {{.id = 131,
-                                         .kind = ItemKind::DefeatBag,
-                                         .amount = 132,
-                                         .color = 133,
-                                         .worn = EquipSlot::Held,
-                                         .newbie = true}},
-                              .coins = 134,
-                              .slots = 135},
-           {32, 1, 131, 1, 15, 132, 1, 133, 1, 1, 6, 1, 134, 1, 135, 1});
+    expect(ServerMsg::Bag{.bag = 131, .owner = "b", .items = {item}, .coins = 133, .expires_in_s = 134},
+           {31, 131, 1, 1, 'b', 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1, 133, 1, 134, 1});
+    expect(ServerMsg::Storage{.items = {item}, .coins = 131, .slots = 132},
+           {32, 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1, 131, 1, 132, 1});
     expect(ServerMsg::Notice{.code = NoticeCode::YoungEndedRenounced, .who = "a", .n = 132},
            {33, 15, 1, 1, 'a', 132, 1});
     expect(ServerMsg::Trade{.with = "a",
                             .with_id = 132,
-                            .mine = {.items = {{.id = 133,
-                                                .kind = ItemKind::DefeatBag,
-                                                .amount = 134,
-                                                .color = 135,
-                                                .worn = EquipSlot::Held,
-                                                .newbie = true}},
-                                     .coins = 136,
-                                     .accepted = false},
-                            .theirs = {.items = {{.id = 137,
-                                                  .kind = ItemKind::DefeatBag,
-                                                  .amount = 138,
-                                                  .color = 139,
-                                                  .worn = EquipSlot::Held,
-                                                  .newbie = true}},
-                                       .coins = 140,
-                                       .accepted = false}},
-           {34, 1, 'a', 132, 1, 1,  133, 1, 15,  134, 1, 135, 1, 1,   6, 1, 136,
-            1,  0, 1,   137, 1, 15, 138, 1, 139, 1,   1, 6,   1, 140, 1, 0});
+                            .mine = {.items = {item}, .coins = 133, .accepted = true},
+                            .theirs = {.items = {item}, .coins = 134, .accepted = false}},
+           {34, 1, 'a', 132, 1, 1,  151, 1, 15,  152, 1, 153, 1, 1,   6, 1, 133,
+            1,  1, 1,   151, 1, 15, 152, 1, 153, 1,   1, 6,   1, 134, 1, 0});
     expect(ServerMsg::TradeEnded{.end = TradeEnd::Left, .with = "a"}, {35, 5, 1, 'a'});
     expect(ServerMsg::Creature{.id = 131, .act = CreatureAct::Tell{.target = 132, .aim = {-3, -4}, .ms = 135}},
            {36, 131, 1, 0, 132, 1, 5, 7, 135, 1});
