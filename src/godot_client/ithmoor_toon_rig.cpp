@@ -5,8 +5,8 @@
 
 #include "base/numeric.h"
 #include "godot_client/look_reader.h"
-#include "godot_client/toon_meshes.h"
 #include "godot_client/toon_settings.h"
+#include "godot_client/toon_values.h"
 
 namespace ithmoor::godot_client {
 namespace {
@@ -18,8 +18,6 @@ constexpr std::int64_t NO_PARENT = -1;
 /// A scale of 0 would give the engine a basis that it cannot invert.
 constexpr float SMALLEST_SCALE = 0.0001f;
 
-constexpr std::int64_t number_of(Bone bone) { return static_cast<std::int64_t>(bone); }
-
 toon::Stance stance_numbered(std::int64_t number) {
     return from_index<toon::Stance>(wrap<std::uint64_t>(number)).value_or(toon::Stance::Standing);
 }
@@ -29,11 +27,11 @@ void build_bones(const engine::Skeleton3D& skeleton, const toon::RigInfo& info) 
     for (const Bone bone : enum_values<Bone>) skeleton.add_bone(toon::BONES[bone].name);
     for (const Bone bone : enum_values<Bone>) {
         const std::optional<Bone> parent = toon::BONES[bone].parent;
-        skeleton.set_bone_parent(number_of(bone), parent ? number_of(*parent) : NO_PARENT);
-        skeleton.set_bone_rest(number_of(bone), {.origin = vector_of(info.skel.offsets[bone])});
+        skeleton.set_bone_parent(to_bone_index(bone), parent ? to_bone_index(*parent) : NO_PARENT);
+        skeleton.set_bone_rest(to_bone_index(bone), {.origin = to_vector3(info.skel.offsets[bone])});
     }
     skeleton.reset_bone_poses();
-    skeleton.set_scale(vector_of(toon::V3::all(info.dims.scale)));
+    skeleton.set_scale(to_vector3(toon::V3::all(info.dims.scale)));
 }
 
 }  // namespace
@@ -94,13 +92,14 @@ bool IthmoorToonRig::is_idle() const { return !anim_ || anim_->is_idle(); }
 void IthmoorToonRig::show(const toon::BoneFrame& frame, const engine::Skeleton3D& skeleton) {
     for (const Bone bone : enum_values<Bone>) {
         if (const toon::Quat& rotation = frame.rotations[bone]; rotation != shown_.rotations[bone]) {
-            skeleton.set_bone_pose_rotation(number_of(bone), {rotation.x, rotation.y, rotation.z, rotation.w});
+            skeleton.set_bone_pose_rotation(to_bone_index(bone), to_quaternion(rotation));
         }
         if (toon::BoneFrame::slides(bone)) {
-            skeleton.set_bone_pose_position(number_of(bone), vector_of(frame.positions[bone]));
+            skeleton.set_bone_pose_position(to_bone_index(bone), to_vector3(frame.positions[bone]));
         }
         if (const float scale = frame.scales[bone]; scale != shown_.scales[bone]) {
-            skeleton.set_bone_pose_scale(number_of(bone), vector_of(toon::V3::all(std::max(SMALLEST_SCALE, scale))));
+            skeleton.set_bone_pose_scale(to_bone_index(bone),
+                                         to_vector3(toon::V3::all(std::max(SMALLEST_SCALE, scale))));
         }
     }
     shown_ = frame;

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "godot_client/toon_values.h"
 
 namespace ithmoor::godot_client {
 namespace {
 
 /// Room for any figure in any pose, so that the engine never has to measure one.
 constexpr engine::Aabb BOUNDS{.position = {-1.3f, -0.3f, -1.3f}, .size = {2.6f, 2.8f, 2.6f}};
-
-engine::Color color_of(const toon::Rgba& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
 
 /// The slots of the first vertex, then those of the second, and so on.
 template <class Packed, class Element, class Slot, std::size_t SLOTS>
@@ -32,9 +31,9 @@ engine::ArrayMesh mesh_of(const toon::Buf& buf) {
     auto mesh = engine::ArrayMesh::create();
     if (!buf.indices.empty()) {
         mesh.add_triangles({
-            .positions = engine::PackedVector3Array::from(buf.positions, vector_of),
-            .normals = engine::PackedVector3Array::from(buf.normals, vector_of),
-            .colors = engine::PackedColorArray::from(buf.colours, color_of),
+            .positions = engine::PackedVector3Array::from(buf.positions, to_vector3),
+            .normals = engine::PackedVector3Array::from(buf.normals, to_vector3),
+            .colors = engine::PackedColorArray::from(buf.colours, to_color),
             .bones = flattened<engine::PackedInt32Array, std::int32_t>(buf.bones),
             .weights = flattened<engine::PackedFloat32Array, float>(buf.weights),
             .indices = engine::PackedInt32Array::from(buf.indices, wrap<std::int32_t, toon::Index>),
@@ -48,10 +47,10 @@ engine::Skin skin_of(const toon::PerBone<toon::M4>& rests) {
     auto skin = engine::Skin::create();
     skin.set_bind_count(toon::BONE_COUNT);
     for (const toon::Bone bone : enum_values<toon::Bone>) {
-        const auto index = static_cast<std::int64_t>(bone);
+        const std::int64_t index = to_bone_index(bone);
         skin.set_bind_bone(index, index);
         // No bone is turned at rest, so the origin is all there is to an inverse.
-        skin.set_bind_pose(index, {.origin = vector_of(rests[bone].inverse().origin)});
+        skin.set_bind_pose(index, {.origin = to_vector3(rests[bone].inverse().origin)});
     }
     return skin;
 }

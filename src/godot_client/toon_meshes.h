@@ -7,8 +7,6 @@
 
 namespace ithmoor::godot_client {
 
-[[nodiscard]] constexpr engine::Vector3 vector_of(toon::V3 v) { return {v.x, v.y, v.z}; }
-
 /// A new mesh with the buffer as its one surface, or with none if the buffer has no triangles.
 [[nodiscard]] engine::ArrayMesh mesh_of(const toon::Buf& buf);
 
