@@ -53,7 +53,8 @@ bool IthmoorToonRig::setup(const engine::Dictionary& look, std::string_view role
     build_bones(skeleton, info);
     anim_.emplace(std::move(info), character.seed());
     skeleton_ = engine::Weak(skeleton);
-    shown_ = {};
+    shown_rotation_ = {};
+    shown_scale_ = toon::PerBone<float>::all(1);
     return true;
 }
 
@@ -91,18 +92,17 @@ bool IthmoorToonRig::is_idle() const { return !anim_ || anim_->is_idle(); }
 
 void IthmoorToonRig::show(const toon::BoneFrame& frame, const engine::Skeleton3D& skeleton) {
     for (const Bone bone : enum_values<Bone>) {
-        if (const toon::Quat& rotation = frame.rotations[bone]; rotation != shown_.rotations[bone]) {
-            skeleton.set_bone_pose_rotation(to_bone_index(bone), to_quaternion(rotation));
+        const std::int64_t index = to_bone_index(bone);
+        if (const toon::Quat rotation = frame.rotations[bone]; rotation != shown_rotation_[bone]) {
+            shown_rotation_[bone] = rotation;
+            skeleton.set_bone_pose_rotation(index, to_quaternion(rotation));
         }
-        if (toon::BoneFrame::slides(bone)) {
-            skeleton.set_bone_pose_position(to_bone_index(bone), to_vector3(frame.positions[bone]));
-        }
-        if (const float scale = frame.scales[bone]; scale != shown_.scales[bone]) {
-            skeleton.set_bone_pose_scale(to_bone_index(bone),
-                                         to_vector3(toon::V3::all(std::max(SMALLEST_SCALE, scale))));
+        if (toon::BoneFrame::slides(bone)) skeleton.set_bone_pose_position(index, to_vector3(frame.positions[bone]));
+        if (const float scale = frame.scales[bone]; scale != shown_scale_[bone]) {
+            shown_scale_[bone] = scale;
+            skeleton.set_bone_pose_scale(index, to_vector3(toon::V3::all(std::max(SMALLEST_SCALE, scale))));
         }
     }
-    shown_ = frame;
 }
 
 }  // namespace ithmoor::godot_client

@@ -41,7 +41,10 @@ private:
 
     engine::Weak<engine::Skeleton3D> skeleton_;
     std::optional<toon::Anim> anim_;
-    toon::BoneFrame shown_;  ///< Calls into the engine are the cost of a frame, so what has not changed is not sent.
+
+    // What the skeleton holds. Calls into the engine are the cost of a frame, so what has not changed is not sent.
+    toon::PerBone<toon::Quat> shown_rotation_;
+    toon::PerBone<float> shown_scale_;
 };
 
 }  // namespace ithmoor::godot_client

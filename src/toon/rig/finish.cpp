@@ -76,7 +76,7 @@ void choose_copies(BoneFrame& frame, const Gear& gear, bool drawn) {
 
 /// The shield and the fist behind it face ahead, whatever the arm does.
 void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
-    const M4 hand = rig::arm_bones(anim.dims, pose.arm(LEFT), LEFT).hand;
+    const M4 hand = rig::hand_at(anim.dims, pose.arm(LEFT), LEFT);
     const M3 facing = M3::about_y(SHIELD_YAW);
     frame.rotations[Bone::HandL] = Quat::of(hand.basis.transposed() * facing);
     frame.rotations[Bone::ShieldArm] = Quat::of(facing);
@@ -84,7 +84,7 @@ void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
 }
 
 void aim_sword(BoneFrame& frame, const Anim& anim, const Pose& pose) {
-    const M4 hand = rig::arm_bones(anim.dims, pose.arm(RIGHT), RIGHT).hand;
+    const M4 hand = rig::hand_at(anim.dims, pose.arm(RIGHT), RIGHT);
     const M3 aim = M3::from_unit_vectors(BLADE_AT_REST, rig::blade_direction(anim));
     frame.rotations[Bone::HandR] = Quat::of(hand.basis.transposed() * aim);
 }

@@ -23,6 +23,11 @@ struct ArmBones {
 
 [[nodiscard]] ArmBones arm_bones(const Dims& dims, const ArmAngles& angles, const Side& side);
 
+/// The last of those bones, whose origin is the wrist.
+[[nodiscard]] inline M4 hand_at(const Dims& dims, const ArmAngles& angles, const Side& side) {
+    return arm_bones(dims, angles, side).hand;
+}
+
 /// The angles that bring the palm to the target, or as near as the arm gets without locking its elbow.
 [[nodiscard]] ArmAngles reach(const Dims& dims, V3 target, const Side& side);
 

@@ -1,0 +1,129 @@
+#include "toon/rig/equipment.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "base/numeric.h"
+#include "toon/dress/fitted.h"
+#include "toon/dress/item_pieces.h"
+
+namespace ithmoor::toon::equipment {
+namespace {
+
+/// Keeps the first vertex of each bone in each cell of a grid, which leaves a few hundred to an arm.
+class ProbeGrid {
+public:
+    void add(const Fit& fit, V3 position, const Joints& joints, const Weights& weights) {
+        const Key key{cell_of(position.x), cell_of(position.y), cell_of(position.z), joints.front()};
+        const auto [entry, is_new] = probes_.try_emplace(key);
+        if (!is_new) return;
+        LimbProbe& probe = entry->second = {.weights = weights, .joints = joints};
+        for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+            probe.offsets[slot] = position - fit.joints[joints[slot]];
+        }
+    }
+
+    [[nodiscard]] std::vector<LimbProbe> probes() const {
+        std::vector<LimbProbe> list;
+        list.reserve(probes_.size());
+        for (const auto& [key, probe] : probes_) list.push_back(probe);
+        return list;
+    }
+
+private:
+    static constexpr float CELL = 0.025f;
+
+    using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t, Bone>;  ///< The cell along x, y and z.
+
+    static std::int32_t cell_of(float coordinate) {
+        return round_toward_zero<std::int32_t>(std::floor(coordinate / CELL));
+    }
+
+    std::map<Key, LimbProbe> probes_;
+};
+
+void enclose(std::optional<Bounds>& box, V3 point) { box = box ? box->with(point) : Bounds{point, point}; }
+
+/// Goes over everything that one character wears, vertex by vertex.
+class GearSurvey {
+public:
+    GearSurvey(const Measurements& measured, Frame frame, const Settings& settings)
+        : frame_(frame),
+          fit_(frame, measured.dims),
+          ctx_(wardrobe::Ctx::of(measured.dims, {Level::Near, settings}, measured.outfit)),
+          gear_{.shield = measured.outfit.shield,
+                .skirt = has_skirt(measured.outfit.outer_top),
+                .sword = measured.outfit.sword,
+                .tool = measured.outfit.tool != Tool::None} {}
+
+    void add_item(std::string_view name) {
+        for (const Piece& piece : ItemPieces(name, ctx_, frame_)) {
+            if (!piece.head && !piece.local) add_piece(piece, name == "satchel");
+        }
+    }
+
+    [[nodiscard]] Gear finish() && {
+        gear_.left = left_.probes();
+        gear_.right = right_.probes();
+        return std::move(gear_);
+    }
+
+private:
+    void add_piece(const Piece& piece, bool of_satchel) {
+        const bool is_scabbard = dress::is_scabbard(piece);
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            const V3 position = dress::fitted(fit_, piece, vertex);
+            add_probe(position, piece.joints[vertex], piece.weights[vertex]);
+            if (piece.bone == Bone::ShieldBack) {
+                enclose(gear_.shield_back, position);
+            } else if (is_scabbard) {
+                enclose(gear_.scabbard, position);
+            } else if (of_satchel) {
+                if (dress::in_satchel_bag(fit_, piece.positions[vertex])) enclose(gear_.satchel, position);
+            } else if (!piece.bone && position.z >= 0) {
+                add_back_cloth(position, piece.joints[vertex], piece.weights[vertex]);
+            }
+        }
+    }
+
+    void add_probe(V3 position, const Joints& joints, const Weights& weights) {
+        for (const Side& side : SIDES) {
+            const bool below_elbow = joints.front() == side.elbow || joints.front() == side.hand;
+            if (below_elbow) side.pick(left_, right_).add(fit_, position, joints, weights);
+        }
+    }
+
+    void add_back_cloth(V3 position, const Joints& joints, const Weights& weights) {
+        constexpr float SLIGHT_WEIGHT = 0.1f;
+        const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f;
+        for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+            if (weights[slot] <= SLIGHT_WEIGHT) continue;
+            if (joints[slot] == Bone::Cloak) enclose(gear_.back.cloak, position);
+            if (joints[slot] == Bone::FlapBack) enclose(gear_.back.flap, position);
+            if (joints[slot] == Bone::Body && on_torso) enclose(gear_.back.torso, position);
+        }
+    }
+
+    Frame frame_;
+    Fit fit_;
+    wardrobe::Ctx ctx_;
+    Gear gear_;
+    ProbeGrid left_;
+    ProbeGrid right_;
+};
+
+}  // namespace
+
+Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
+    GearSurvey survey(measured, frame, settings);
+    survey.add_item("body");
+    for (const Worn& worn : measured.outfit.items()) survey.add_item(worn.name);
+    return std::move(survey).finish();
+}
+
+}  // namespace ithmoor::toon::equipment
