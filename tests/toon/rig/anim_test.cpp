@@ -124,6 +124,14 @@ TEST(Anim, NeverAdvancesByMoreThanAQuarterOfASecondNorBackwards) {
     }
 }
 
+TEST(Anim, CountsAtMostTenMetresInOneFrame) {
+    for (const auto& [moved, counted] : {std::pair{9.0f, 9.0}, {11.0f, 10.0}, {3e38f, 10.0}, {INFINITE, 0.0}}) {
+        Anim anim = character();
+        (void)anim.update(TICK, {.moved = moved, .speed = 2}, {});
+        EXPECT_NEAR(anim.phase, 3.4 * counted, 1e-4) << moved;
+    }
+}
+
 TEST(Anim, StillMovesAfterAMonth) {
     Anim anim = character();
     anim.clock = anim.phase = 30 * 24 * 3600;
@@ -221,11 +229,50 @@ TEST(Anim, KeepsASoleOnTheGroundInTheBentWalk) {
     }
 }
 
+TEST(Anim, TucksItsLegsOverAJumpAndHalfwayInALongerFall) {
+    constexpr float JUMP = 0.8252981f;
+    // Around the end of the jump the tuck is a root of a sine that rounding must not take below 0.
+    const std::pair<float, float> tucks[] = {
+        {0, 0}, {JUMP / 6, 0.65975f}, {JUMP / 2, 1}, {std::nextafter(JUMP, 0.0f), 0}, {JUMP, 0.5f}, {5, 0.5f},
+    };
+    for (const auto& [seconds, tuck] : tucks) {
+        Anim anim = character();
+        anim.air_t = seconds;
+        EXPECT_NEAR(pitch(anim.update(0, {.air = true}, {}), Bone::KneeL), -0.95f * tuck, 1e-3f) << seconds;
+    }
+}
+
 TEST(Anim, SquashesOnLandingByTheLengthOfTheFlight) {
     for (const auto& [flight, squash] : {std::pair{0.11f, 0.0f}, {0.26f, 0.75f}, {2.0f, 1.0f}}) {
         Anim anim = character();
         run(anim, flight, {.air = true});
         EXPECT_NEAR(pitch(run(anim, 0.07f), Bone::KneeL), -1.25f * squash, 1e-3f) << flight;
+    }
+}
+
+TEST(Anim, LiftsEachFlapWithTheThighUnderIt) {
+    const struct {
+        bool skirt;
+        float bent_walk, left_thigh, right_thigh;
+        float front, back;
+    } cases[] = {
+        // clang-format off
+        {false, 0,  0.5f, -0.2f, 0.45f,   -0.18f},
+        {true,  0, -0.2f,  0.5f, 0.4f,    -0.16f},
+        {false, 1,  0.5f, -0.2f, 0.3825f, -0.153f},
+        {true,  1,  0.5f, -0.2f, 0.5f,    -0.144f},
+        {false, 0,  1,     0.5f, 0.9f,     0},
+        {false, 0,  2,    -2,    1.5f,    -1},
+        // clang-format on
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        Anim anim = character({.skirt = row.skirt});
+        anim.stance.bent_walk = row.bent_walk;
+        const Pose pose{.leg_l = {.x = row.left_thigh}, .leg_r = {.x = row.right_thigh}};
+        const BoneFrame frame = anim.finish(pose, Stance::Standing);
+        EXPECT_NEAR(pitch(frame, Bone::FlapFront), row.front, 1e-5f);
+        EXPECT_NEAR(pitch(frame, Bone::FlapBack), row.back, 1e-5f);
     }
 }
 
