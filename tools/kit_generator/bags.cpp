@@ -116,11 +116,12 @@ Model shoulder_strap(const Mannequin& mannequin) {
     const TrunkSpot chest{dims.shoulder_y - 0.13f, 0.58f};
     const TrunkSpot breast{dims.shoulder_y - 0.045f, 0.44f};
     const StrapPoint pack_foot{{0.115f, dims.hip_y + 0.14f, 0.125f}, {1, 0, 0.5f}};
-    const StrapPoint pack_head{{0.075f, dims.hip_y + 0.41f, 0.13f}, {0, 0.6f, 0.8f}};
+    const StrapPoint pack_head{{0.08f, dims.hip_y + 0.435f, 0.135f}, {0, 0.8f, 0.6f}};
     StrapPath path = over_shoulder(
         dims, RIGHT, mannequin.is_near() ? TrunkSpots{flank, ribs, chest, breast} : TrunkSpots{flank, ribs, chest}, {});
     path.insert(path.begin(), pack_foot);
-    path.push_back(pack_head);
+    // Straight from the crest into the pack: on the shoulder blade, the reader could take it for a tie of the roll.
+    path.back() = pack_head;
     return strap(path, 0.034f);
 }
 

@@ -80,7 +80,8 @@ Item sword_hip(const Mannequin& mannequin) {
     Model scabbard = placed(sheath(mannequin), sword);
     if (!mannequin.is_far()) {
         constexpr V3 OUTWARD{-1, 0, 0.3f};
-        const V3 belt{-0.095f, mannequin.dims.hip_y + 0.135f, -0.04f};
+        // Any further forward, and the animator would push the left arm out of its way.
+        const V3 belt{-0.095f, mannequin.dims.hip_y + 0.135f, -0.037f};
         for (const float depth : {0.025f, 0.16f}) {
             scabbard += strap({{mouth + depth * axis, OUTWARD}, {belt, OUTWARD}}, 0.016f);
         }

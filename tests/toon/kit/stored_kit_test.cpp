@@ -175,6 +175,27 @@ TEST(StoredKit, RucksackGetsItsWholeFinishOutsideThePack) {
     });
 }
 
+TEST(StoredKit, RucksacksStrapsKeepOutOfWhereItsTiesAreCut) {
+    for_each_frame_and_level([](Frame frame, Level level) {
+        const Piece& pack = kit::kit().item("rucksack", frame, level)[2];
+        for (std::size_t vertex = 0; vertex < pack.positions.size(); ++vertex) {
+            if (pack.zones[vertex] != Zone::Leather) continue;
+            const V3 at = pack.positions[vertex];
+            EXPECT_FALSE(at.y > reference_dims(frame).hip_y + 0.45f && at.z > 0.1f);
+        }
+    });
+}
+
+TEST(StoredKit, DrawnBladePointsWhereTheAnimatorExpects) {
+    constexpr V3 FIST{0, -0.07f, 0};
+    constexpr V3 BLADE{0, -0.85303366f, -0.52185589f};
+    for_each_frame_and_level([&](Frame frame, Level level) {
+        const Piece& sword = kit::kit().item("sword_hand", frame, level).front();
+        EXPECT_TRUE(sword.local && sword.bone == Bone::SwordHand);
+        EXPECT_THAT(sword.positions, testing::Contains(IsNear(FIST + 0.7f * BLADE)));
+    });
+}
+
 TEST(StoredKit, StrapsStayOnTheTrunk) {
     for_each_frame_and_level([](Frame frame, Level level) {
         const V3 chest{0, reference_dims(frame).hip_y + 0.25f, 0};
