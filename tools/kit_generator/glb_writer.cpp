@@ -1,6 +1,6 @@
 #include "kit_generator/glb_writer.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/numeric.h"
+#include "toon/math/bounds.h"
 
 namespace ithmoor::toon::kit_generator {
 namespace {
@@ -71,14 +72,9 @@ struct Buffer {
 };
 
 Json position_accessor(const std::vector<V3>& positions) {
-    Json accessor{{"type", "VEC3"}, {"componentType", FLOAT}};
-    for (const auto axis : {&V3::x, &V3::y, &V3::z}) {
-        const auto [least, most] =
-            std::minmax_element(positions.begin(), positions.end(), [axis](V3 a, V3 b) { return a.*axis < b.*axis; });
-        accessor["min"].push_back((*least).*axis);
-        accessor["max"].push_back((*most).*axis);
-    }
-    return accessor;
+    const auto [low, high] = Bounds::of(positions);
+    return {
+        {"type", "VEC3"}, {"componentType", FLOAT}, {"min", {low.x, low.y, low.z}}, {"max", {high.x, high.y, high.z}}};
 }
 
 Json add_primitive(Buffer& buffer, const Piece& piece) {

@@ -1,33 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "toon/body/bones.h"
-#include "toon/math/vector.h"
+#include "toon/math/bounds.h"
 
 namespace ithmoor::toon {
-
-/// A box along the axes.
-struct Bounds {
-    V3 min;
-    V3 max;
-
-    /// The smallest box round this one and the point.
-    [[nodiscard]] constexpr Bounds with(V3 point) const {
-        return {{std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)},
-                {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)}};
-    }
-
-    [[nodiscard]] constexpr Bounds grown(float margin) const { return {min - V3::all(margin), max + V3::all(margin)}; }
-
-    [[nodiscard]] constexpr bool contains(V3 point) const {
-        return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y && min.z <= point.z &&
-               point.z <= max.z;
-    }
-};
 
 /// One vertex of a sleeve or a hand, kept so that the animation can tell where an arm's surface is.
 struct LimbProbe {

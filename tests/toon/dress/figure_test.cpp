@@ -11,6 +11,7 @@
 #include "toon/dress/measurements.h"
 #include "toon/look/colouring.h"
 #include "toon/matchers.h"
+#include "toon/math/bounds.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -38,22 +39,6 @@ std::vector<V3> on_bone(const Figure& dressed, Bone bone) {
         offsets.push_back(dressed.body.positions[vertex] - dressed.skel.rests[bone].origin);
     }
     return offsets;
-}
-
-struct Box {
-    V3 min = V3::all(INFINITY);
-    V3 max = V3::all(-INFINITY);
-};
-
-Box box_of(const std::vector<V3>& points) {
-    Box box;
-    for (const V3 point : points) {
-        for (const auto axis : {&V3::x, &V3::y, &V3::z}) {
-            box.min.*axis = std::min(box.min.*axis, point.*axis);
-            box.max.*axis = std::max(box.max.*axis, point.*axis);
-        }
-    }
-    return box;
 }
 
 void expect_sound(const Buf& surface) {
@@ -102,10 +87,10 @@ TEST(Figure, EveryNameThatAnOutfitAsksForYieldsGeometry) {
 
 void expect_hands_on_wrists(const Figure& dressed) {
     for (const Side& side : SIDES) {
-        const float forearm_end = box_of(on_bone(dressed, side.elbow)).min.y + dressed.dims.forearm_len;
+        const float forearm_end = Bounds::of(on_bone(dressed, side.elbow)).min.y + dressed.dims.forearm_len;
         for (const Bone shape : {side.open, side.grip}) {
             SCOPED_TRACE(BONES[shape].name);
-            const Box hand = box_of(on_bone(dressed, shape));
+            const Bounds hand = Bounds::of(on_bone(dressed, shape));
             EXPECT_GE(hand.max.y, forearm_end);
             EXPECT_THAT(hand.min, IsNear({-0.05f, -0.12f, -0.06f}, 0.045f));
             EXPECT_THAT(hand.max, IsNear({0.05f, 0.03f, 0.06f}, 0.045f));
@@ -144,7 +129,7 @@ TEST(Figure, FromAfarHandsAreLumpsAndThereIsNoBelt) {
     EXPECT_TRUE(bones_in(figure(look, {Level::Mid}).body, HIDE).contains(Bone::Body));
     EXPECT_FALSE(bones_in(far.body, HIDE).contains(Bone::Body));
 
-    const Box lump = box_of(on_bone(far, Bone::GripL));
+    const Bounds lump = Bounds::of(on_bone(far, Bone::GripL));
     EXPECT_NEAR(lump.min.y, -0.124, 1e-5);
     EXPECT_NEAR(lump.max.y, 0.008, 1e-5);
     EXPECT_EQ(on_bone(far, Bone::OpenL), on_bone(far, Bone::GripL));

@@ -8,6 +8,7 @@
 #include "toon/geometry/quality.h"
 #include "toon/geometry/revolve.h"
 #include "toon/matchers.h"
+#include "toon/volume.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -19,15 +20,6 @@ constexpr Egg HEAD{.cy = 0.15f, .ry = 0.16f, .rx = 0.1f, .rz = 0.11f, .cz = -0.0
 V3 area_of(const Geo& geo, std::size_t triangle) {
     const auto [a, b, c] = triangle_at(geo.indices, triangle);
     return area_vector(geo.positions.at(a), geo.positions.at(b), geo.positions.at(c));
-}
-
-/// Positive for a closed surface that faces outwards.
-float volume_of(const Geo& geo, V3 seen_from) {
-    float sum = 0;
-    for (std::size_t triangle = 0; triangle < triangle_count(geo.indices); ++triangle) {
-        sum += dot(geo.positions[geo.indices[3 * triangle]] - seen_from, area_of(geo, triangle)) / 6;
-    }
-    return sum;
 }
 
 TEST(Primitives, SolidsAreClosedAndFaceOutwards) {

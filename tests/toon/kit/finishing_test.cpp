@@ -4,6 +4,7 @@
 #include "toon/kit/kit_finish.h"
 #include "toon/kit/kit_surface.h"
 #include "toon/matchers.h"
+#include "toon/volume.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -24,15 +25,6 @@ Piece piece_of(const Geo& geo, Zone zone = Zone::Main, float scale = 1) {
 Piece tent() {
     return piece_of({.positions = {{0, 0.25f, 0}, {1, 0, 0}, {0, 0.3125f, -2}, {-1, 0, 0}, {0, 0.3125f, 2}},
                      .indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}});
-}
-
-float volume_of(const Piece& piece) {
-    float sixfold = 0;
-    for (std::size_t triangle = 0; triangle < triangle_count(piece.indices); ++triangle) {
-        const auto [a, b, c] = triangle_at(piece.indices, triangle);
-        sixfold += dot(piece.positions[a], cross(piece.positions[b], piece.positions[c]));
-    }
-    return sixfold / 6;
 }
 
 TEST(KitSurface, TonesOnlyLightGreyCloth) {

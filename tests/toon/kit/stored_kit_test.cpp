@@ -13,6 +13,7 @@
 #include "toon/kit/kit_finish.h"
 #include "toon/look/outfit.h"
 #include "toon/matchers.h"
+#include "toon/volume.h"
 #include "toon/wardrobe/wardrobe.h"
 
 namespace ithmoor::toon {
@@ -58,11 +59,9 @@ std::array<Fit, 2> thinnest_and_stoutest(Frame frame) {
 /// Every edge is run along as often one way as the other, and the faces enclose a volume.
 bool is_closed_and_faces_outwards(const Piece& piece) {
     std::map<std::pair<GridPoint, GridPoint>, int> balance;
-    float volume = 0;
     for (std::size_t triangle = 0; triangle < triangle_count(piece.indices); ++triangle) {
         const auto [a, b, c] = triangle_at(piece.indices, triangle);
         const std::vector<V3>& at = piece.positions;
-        volume += dot(at[a] - at.front(), area_vector(at[a], at[b], at[c]));
         for (const auto& [start, end] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
             const GridPoint from = GridPoint::nearest(at[start], 997);
             const GridPoint to = GridPoint::nearest(at[end], 997);
@@ -70,7 +69,8 @@ bool is_closed_and_faces_outwards(const Piece& piece) {
             --balance[{to, from}];
         }
     }
-    return volume > 0 && std::all_of(balance.begin(), balance.end(), [](const auto& edge) { return edge.second == 0; });
+    return volume_of(piece, piece.positions.front()) > 0 &&
+           std::all_of(balance.begin(), balance.end(), [](const auto& edge) { return edge.second == 0; });
 }
 
 TEST(StoredKit, ThreadsShareOneKit) {

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "portrait/subjects/subjects.h"
 #include "toon/dress/dresser.h"
+#include "toon/math/bounds.h"
 
 namespace ithmoor::portrait {
 namespace {
@@ -64,14 +65,7 @@ private:
 
 /// The view that just holds all of it, from any side.
 View framing(const Surfaces& figure) {
-    V3 low = V3::all(10);
-    V3 high = V3::all(-10);
-    for (const V3 position : figure.body.positions) {
-        for (const auto axis : {&V3::x, &V3::y, &V3::z}) {
-            low.*axis = std::min(low.*axis, position.*axis);
-            high.*axis = std::max(high.*axis, position.*axis);
-        }
-    }
+    const auto [low, high] = Bounds::of(figure.body.positions);
     return {.centre = lerp(low, high, 0.5f), .height = 1.05f * length(high - low)};
 }
 
