@@ -8,7 +8,13 @@
 namespace ithmoor::utf8 {
 namespace {
 
+constexpr char32_t LAST_ASCII = 0x7F;
+
 std::optional<char32_t> try_pop_front(std::string_view& text) {
+    if (const char32_t first = static_cast<unsigned char>(text.front()); first <= LAST_ASCII) {
+        text.remove_prefix(1);
+        return first;
+    }
     utf8proc_int32_t character = 0;
     const utf8proc_ssize_t length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                                      static_cast<utf8proc_ssize_t>(text.size()), &character);
@@ -33,6 +39,7 @@ char32_t pop_front(std::string_view& text) {
 }
 
 void append(std::string& text, char32_t character) {
+    if (character <= LAST_ASCII) return text.push_back(static_cast<char>(character));
     std::array<utf8proc_uint8_t, 4> bytes{};
     const utf8proc_ssize_t length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes.data());
     text.append(bytes.begin(), bytes.begin() + length);
