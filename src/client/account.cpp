@@ -39,7 +39,7 @@ struct Worker {
         try {
             return exchange(address, request, timeout);
         } catch (const std::exception& fault) {
-            return fail("internal error: {}", fault.what());
+            return fail("internal fault: {}", fault.what());
         }
     }
 };

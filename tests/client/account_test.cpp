@@ -101,7 +101,7 @@ TEST(AccountWorker, AlwaysReplies) {
 
     ASSERT_TRUE(requests.set_server("login.test", ""));
     requests.info(2);
-    EXPECT_EQ(await_reply(requests).outcome.error(), "internal error: too long");
+    EXPECT_EQ(await_reply(requests).outcome.error(), "internal fault: too long");
 }
 
 }  // namespace
