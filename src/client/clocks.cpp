@@ -31,11 +31,12 @@ double LocalClock::wall_ms() const { return elapsed_ms(sources_.wall().time_sinc
 void ServerClock::observe(double server_time_ms, double rtt_ms, double wall_ms) {
     if (!std::isfinite(server_time_ms) || server_time_ms <= 0) return;
     const double candidate = server_time_ms + std::min(rtt_ms, LONGEST_COUNTED_RTT_MS) / 2 - wall_ms;
-    if (clock_offset_ms_ && std::abs(candidate - *clock_offset_ms_) < CLOCK_JUMP_MS) {
-        *clock_offset_ms_ += DRIFT_GAIN * (candidate - *clock_offset_ms_);
+    if (clock_known_ && std::abs(candidate - clock_offset_ms_) < CLOCK_JUMP_MS) {
+        clock_offset_ms_ += DRIFT_GAIN * (candidate - clock_offset_ms_);
     } else {
         clock_offset_ms_ = candidate;
     }
+    clock_known_ = true;
 }
 
 double TickClock::stamp(std::uint32_t tick, double now) {

@@ -39,10 +39,11 @@ public:
     /// Takes in a reading that arrived at `wall_ms`, `rtt_ms` after we asked for it. Ignores one that is no date.
     void observe(double server_time_ms, double rtt_ms, double wall_ms);
 
-    [[nodiscard]] double offset_ms() const { return clock_offset_ms_.value_or(0); }
+    [[nodiscard]] double offset_ms() const { return clock_offset_ms_; }
 
 private:
-    std::optional<double> clock_offset_ms_;
+    double clock_offset_ms_ = 0;
+    bool clock_known_ = false;
 };
 
 /// Lays the server's evenly spaced ticks onto the session's clock, so that the network's jitter is not played back.

@@ -41,16 +41,16 @@ Pos storey_offset(Pos pos, const walk::Walk* map_walk) {
 }  // namespace
 
 void LocalCharacter::restart() {
-    stance_ = Stance::Stand;
+    stance_code_ = Stance::Stand;
     last_move_ms_ = 0;
     hop_marker_.reset();
 }
 
 void LocalCharacter::arrive(EntityId id, Pos pos, Heading heading, const Walk& map_walk) {
-    id_ = id;
+    own_id_ = id;
     settle_at({.pos = pos, .height = 0, .heading = heading}, &map_walk);
     body_ = {};
-    stance_ = Stance::Stand;
+    stance_code_ = Stance::Stand;
     slowed_until_ms_ = 0;
     crowd_ = {};
 }
@@ -64,7 +64,7 @@ void LocalCharacter::take_over(const Whereabouts& truth, const Walk* map_walk) {
 
 void LocalCharacter::settle_at(const Whereabouts& known, const Walk* map_walk) {
     point_ = world::point_of(known.pos);
-    heading_ = known.heading;
+    own_heading_ = known.heading;
     last_sent_ = known;
     hop_marker_.reset();
     map::MY_OFFSET = storey_offset(known.pos, map_walk);
@@ -89,7 +89,8 @@ std::optional<EntityId> LocalCharacter::walk_step(const Stride& stride, const Wa
 }
 
 float LocalCharacter::pace_for(const Stride& stride, double now) const {
-    return world::run::stance_pace(stride.run && !stride.backward, slowed_until_ms_ > now, stance_ == Stance::Crouch);
+    return world::run::stance_pace(stride.run && !stride.backward, slowed_until_ms_ > now,
+                                   stance_code_ == Stance::Crouch);
 }
 
 Point LocalCharacter::allowed_end(PlanVector direction, double distance, const Walk& map_walk) const {
@@ -101,13 +102,13 @@ Point LocalCharacter::allowed_end(PlanVector direction, double distance, const W
 
 bool LocalCharacter::jump() {
     if (!body_.jump()) return false;
-    if (stance_ == Stance::Sit) stance_ = Stance::Stand;
+    if (stance_code_ == Stance::Sit) stance_code_ = Stance::Stand;
     return true;
 }
 
 std::optional<protocol::ClientMsg::Move> LocalCharacter::report_move(double now) {
     if (now - last_move_ms_ < MOVE_INTERVAL_MS) return std::nullopt;
-    const Whereabouts current{.pos = walk::sent_pos(point_), .height = walk::sent(body_.z), .heading = heading_};
+    const Whereabouts current{.pos = walk::sent_pos(point_), .height = walk::sent(body_.z), .heading = own_heading_};
     if (current == last_sent_) return std::nullopt;
 
     last_sent_ = current;
@@ -124,7 +125,7 @@ void LocalCharacter::hop_stairs(const Walk& map_walk) {
     if (!body_.grounded) return;
     const auto landing = world::floors::hop(map_walk.layout(), walk::sent_pos(point_));
     if (!landing) return;
-    settle_at({.pos = *landing, .height = walk::sent(body_.z), .heading = heading_}, &map_walk);
+    settle_at({.pos = *landing, .height = walk::sent(body_.z), .heading = own_heading_}, &map_walk);
     hop_marker_ = landing;
 }
 

@@ -59,16 +59,16 @@ public:
     /// At the far end of a flight, crosses to the next storey, as the server does on reading the move just reported.
     void hop_stairs(const Walk& map_walk);
 
-    void set_heading(Heading heading) { heading_ = heading; }
-    void set_stance(protocol::Stance stance) { stance_ = stance; }
+    void set_heading(Heading heading) { own_heading_ = heading; }
+    void set_stance(protocol::Stance stance) { stance_code_ = stance; }
     void set_stamina(std::uint8_t stamina) { crowd_.set_stamina(stamina); }
     void slow_until(double time) { slowed_until_ms_ = time; }
 
-    [[nodiscard]] EntityId id() const { return id_; }
+    [[nodiscard]] EntityId id() const { return own_id_; }
     [[nodiscard]] world::Point point() const { return point_; }
     [[nodiscard]] const world::elevation::Body& body() const { return body_; }
-    [[nodiscard]] Heading heading() const { return heading_; }
-    [[nodiscard]] protocol::Stance stance() const { return stance_; }
+    [[nodiscard]] Heading heading() const { return own_heading_; }
+    [[nodiscard]] protocol::Stance stance() const { return stance_code_; }
 
 private:
     /// Goes where the server knows the character to be, so that there is nothing to report.
@@ -77,11 +77,11 @@ private:
     [[nodiscard]] float pace_for(const Stride& stride, double now) const;
     [[nodiscard]] world::Point allowed_end(PlanVector direction, double distance, const Walk& map_walk) const;
 
-    EntityId id_ = 0;
+    EntityId own_id_ = 0;
     world::Point point_;  ///< In the world, also on an upper storey.
     world::elevation::Body body_;
-    Heading heading_ = 0;
-    protocol::Stance stance_ = protocol::Stance::Stand;
+    Heading own_heading_ = 0;
+    protocol::Stance stance_code_ = protocol::Stance::Stand;
     double slowed_until_ms_ = 0;
     Crowd crowd_;
 

@@ -35,13 +35,15 @@ void handle(const Turn& turn, const ServerMsg::Welcome& welcome) {
     SessionState& state = turn.state;
     if (!state.net) return;  // Stopped on hearing of this very message.
 
+    // First, or the time that it takes to build the map would count as the server being behind.
+    state.server_clock.observe(welcome.server_time_ms, 0, state.clock.wall_ms());
+
     map::set_frames(welcome.map);
     state.map_name = welcome.map.name;
     state.map_walk = std::make_unique<world::walk::Walk>(welcome.map);
     state.own.arrive(welcome.you, welcome.pos, welcome.heading, *state.map_walk);
     state.remotes.clear();
 
-    state.server_clock.observe(welcome.server_time_ms, 0, state.clock.wall_ms());
     state.tick_clock = {};
     state.round_trips = {};
     state.last_ping_ms = turn.now - (PING_INTERVAL_MS - FIRST_PING_AFTER_MS);
@@ -107,10 +109,14 @@ void handle(const Turn& turn, const ServerMsg::Creature& who) { turn.listener.cr
 /// Every other message is only for the scripts, which have had its event.
 void handle(const Turn& /*turn*/, const auto& /*message*/) {}
 
-void on_message(const Turn& turn, const ServerMsg& message) {
+void emit_event(const Turn& turn, const ServerMsg& message) {
     const auto* pong = message.as<ServerMsg::Pong>();
     const auto event = pong ? bridge::pong_event(*pong, rtt_ms(*pong, turn.now)) : bridge::event(message);
     if (event) turn.listener.server_event(*event);
+}
+
+void on_message(const Turn& turn, const ServerMsg& message) {
+    emit_event(turn, message);
     if (turn.superseded()) return;
     std::visit([&](const auto& one) { handle(turn, one); }, message);
 }

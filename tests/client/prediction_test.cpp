@@ -167,6 +167,27 @@ TEST_F(Prediction, DoesNotHopInTheAir) {
     EXPECT_EQ(session.level(), 0);
 }
 
+TEST_F(Prediction, PutsTheFeetOnTheHillsUntilTheMapIsGone) {
+    const protocol::MapLayout hills{.name = "brindlecross", .bounds = {-90'000, -90'000, 90'000, 90'000}};
+    const auto ground = static_cast<float>(world::terrain::Terrain(hills).height(-250, -200));
+    ASSERT_NE(ground, 0);
+
+    stage.start();
+    deliver(0, ServerMsg::Welcome{.pos = {-25'000, -20'000}, .map = hills});
+    EXPECT_EQ(session.feet(), (ScenePoint{-250, ground, -200}));
+    EXPECT_EQ(session.position(), (ScenePoint{-250, 0, -200}));
+    stage.start();
+    EXPECT_EQ(session.feet(), (ScenePoint{-250, 0, -200}));
+}
+
+TEST_F(Prediction, WrapsTheHeightOfAnAbsurdStorey) {
+    ServerMsg::Welcome welcome = welcome_at({UPSTAIRS.x + 800, 3500});
+    welcome.map.floors.at(0).level = std::numeric_limits<std::int32_t>::max();
+    stage.start();
+    deliver(0, welcome);
+    EXPECT_EQ(session.feet(), (ScenePoint{8, -3, 35}));
+}
+
 TEST_F(Prediction, StopsAtADoorUntilTheServerOpensIt) {
     enter_at({60, 1000});
     deliver(0, ServerMsg::Door{.door = 1, .open = true});
