@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lerp.h"
 #include "base/numeric.h"
 #include "client/heading.h"
 
@@ -17,8 +18,6 @@ constexpr double LONGEST_STALL_MS = 1000;
 
 bool apart_on_ground(const Place& a, const Place& b) { return a.x != b.x || a.z != b.z; }
 
-double between(double from, double to, double share) { return from + share * (to - from); }
-
 /// Turns the short way round.
 double heading_between(double from, double to, double share) {
     double turn = to - from;
@@ -31,9 +30,9 @@ Motion motion_between(const Sample& earlier, const Sample& later, double time) {
     const double share = (time - earlier.t) / (later.t - earlier.t);
     const Place& from = earlier.place;
     const Place& to = later.place;
-    return {.place = {.x = between(from.x, to.x, share),
-                      .z = between(from.z, to.z, share),
-                      .y = between(from.y, to.y, share),
+    return {.place = {.x = lerp(from.x, to.x, share),
+                      .z = lerp(from.z, to.z, share),
+                      .y = lerp(from.y, to.y, share),
                       .heading = heading_between(from.heading, to.heading, share)},
             .moving = apart_on_ground(from, to)};
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/lerp.h"
 #include "base/named_enum.h"
 #include "base/smoothstep.h"
 #include "base/splitmix.h"
@@ -99,12 +100,6 @@ Float clamp01(Float value) {
     return std::isnan(value) ? 0 : std::clamp<Float>(value, 0, 1);
 }
 
-/// Not `std::lerp`, whose rounding differs.
-template <class Float>
-Float blend(Float from, Float to, Float weight) {
-    return from + weight * (to - from);
-}
-
 float eased(float transition) { return static_cast<float>(smoothstep(static_cast<double>(transition))); }
 
 std::uint64_t hash_at(std::uint64_t key, std::uint64_t index) {
@@ -120,7 +115,7 @@ double value_noise(std::uint64_t seed, Stream stream, std::uint64_t unix_ms, std
     const std::uint64_t key = hash_at(seed, index_of(stream));
     const std::uint64_t period = unix_ms / period_ms;
     const double progress = static_cast<double>(unix_ms % period_ms) / static_cast<double>(period_ms);
-    return blend(unit_at(key, period), unit_at(key, period + 1), smoothstep(progress));
+    return lerp(unit_at(key, period), unit_at(key, period + 1), smoothstep(progress));
 }
 
 double noise_level_for(double share_of_time) { return curve_at(SHARE_CURVE, clamp01(share_of_time)); }
@@ -135,7 +130,7 @@ Spell spell_for(double level, double summer) {
     };
     double low = 0;
     for (const Band& band : BANDS) {
-        const double high = noise_level_for(blend(band.winter_share, band.summer_share, summer));
+        const double high = noise_level_for(lerp(band.winter_share, band.summer_share, summer));
         if (level < high) return between(band.kind, low, high);
         low = high;
     }
@@ -198,10 +193,10 @@ Look Weather::look() const {
     const Look from = Spell{previous, clamp01(previous_intensity)}.look();
     const Look to = Spell{kind, clamp01(intensity)}.look();
     const float weight = eased(transition);
-    return {.cloud_cover = blend(from.cloud_cover, to.cloud_cover, weight),
-            .rain = blend(from.rain, to.rain, weight),
-            .fog = blend(from.fog, to.fog, weight),
-            .lightning = blend(from.lightning, to.lightning, weight)};
+    return {.cloud_cover = lerp(from.cloud_cover, to.cloud_cover, weight),
+            .rain = lerp(from.rain, to.rain, weight),
+            .fog = lerp(from.fog, to.fog, weight),
+            .lightning = lerp(from.lightning, to.lightning, weight)};
 }
 
 std::uint64_t region_seed(std::string_view name) {
@@ -217,7 +212,7 @@ Weather weather_at(std::uint64_t region_seed, std::uint64_t unix_ms, std::uint64
     const Spell current = slot_state(seed, slot * SLOT_MS);
     const Spell previous = slot == 0 ? current : slot_state(seed, (slot - 1) * SLOT_MS);
     const auto transition = static_cast<float>(std::min(static_cast<double>(ms_into_slot) / TRANSITION_MS, 1.0));
-    const float wind_push = blend(previous.wind_push(), current.wind_push(), eased(transition));
+    const float wind_push = lerp(previous.wind_push(), current.wind_push(), eased(transition));
     return {.intensity = current.intensity,
             .previous_intensity = previous.intensity,
             .transition = transition,

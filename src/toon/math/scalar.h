@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/lerp.h"
+
 namespace ithmoor::toon {
 
 inline constexpr float PI = std::numbers::pi_v<float>;
@@ -13,8 +15,8 @@ inline constexpr float TAU = 2 * PI;
 /// NaN stays NaN.
 [[nodiscard]] constexpr float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-/// `a` at 0 and `b` at 1; `t` is not clamped. Rounds differently from `std::lerp`.
-[[nodiscard]] constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+/// So that the overloads for vectors and poses do not hide it.
+using ithmoor::lerp;
 
 /// How far along `step` of `steps` is, from 0 to 1; 0 when there are no steps.
 [[nodiscard]] constexpr float fraction(int step, int steps) {
