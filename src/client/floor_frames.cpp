@@ -21,10 +21,8 @@ Pos MY_OFFSET;
 
 void set_frames(const protocol::MapLayout& layout) {
     std::vector<Frame> frames;
-    for (const protocol::Floor& floor : layout.floors) {
-        if (const auto area = world::floors::area_of(layout, floor)) {
-            frames.push_back({.rect = *area, .dx = floor.dx, .dy = floor.dy, .level = floor.level});
-        }
+    for (const world::floors::Storey& storey : world::floors::storeys_of(layout)) {
+        frames.push_back({.rect = storey.area, .dx = storey.offset.x, .dy = storey.offset.y, .level = storey.level});
     }
     MY_OFFSET = {};
     const std::unique_lock lock(frames_mutex);

@@ -34,8 +34,8 @@ std::optional<PlanVector> normalised(PlanVector direction) {
 }
 
 Pos storey_offset(Pos pos, const walk::Walk* map_walk) {
-    const protocol::Floor* floor = map_walk ? world::floors::floor_at(map_walk->layout(), pos) : nullptr;
-    return floor ? Pos{floor->dx, floor->dy} : Pos{};
+    const auto* floor = map_walk ? world::floors::floor_at(map_walk->map(), pos) : nullptr;
+    return floor ? floor->offset : Pos{};
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ std::optional<protocol::ClientMsg::Move> LocalCharacter::report_move(double now)
 
 void LocalCharacter::hop_stairs(const Walk& map_walk) {
     if (!body_.grounded) return;
-    const auto landing = world::floors::hop(map_walk.layout(), walk::sent_pos(point_));
+    const auto landing = world::floors::hop(map_walk.map(), walk::sent_pos(point_));
     if (!landing) return;
     settle_at({.pos = *landing, .height = walk::sent(body_.z), .heading = own_heading_}, &map_walk);
     hop_marker_ = landing;

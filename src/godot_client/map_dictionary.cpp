@@ -37,23 +37,23 @@ bool is_drawn(const Obstacle& obstacle) {
 }
 
 /// Not the obstacle's own height, which says where a body can stand.
-float drawn_height(const MapLayout& layout, const Obstacle& obstacle) {
+float drawn_height(const MapLayout& layout, const floors::Landmarks& landmarks, const Obstacle& obstacle) {
     if (obstacle.kind == ObstacleKind::Water) return 0;
     if (!obstacle.label) return PLAIN_WALL_HEIGHT;
-    if (const protocol::Landmark* building = floors::find_landmark(layout, *obstacle.label)) {
+    if (const protocol::Landmark* building = landmarks.find(*obstacle.label)) {
         return scene_length(building->height);
     }
     return layout.name == brindlecross::ID && obstacle.label == "town_wall" ? TOWN_WALL_HEIGHT : PLAIN_WALL_HEIGHT;
 }
 
-Array obstacle_entries(const MapLayout& layout) {
+Array obstacle_entries(const MapLayout& layout, const floors::Landmarks& landmarks) {
     Array entries;
     for (const Obstacle& obstacle : layout.obstacles) {
         if (!is_drawn(obstacle)) continue;
         Dictionary entry;
         put(entry, "rect", to_rect2(obstacle.rect));
         put(entry, "kind", obstacle.kind);
-        put(entry, "height", drawn_height(layout, obstacle));
+        put(entry, "height", drawn_height(layout, landmarks, obstacle));
         put(entry, "label", obstacle.label.value_or(""));
         entries.push_back(entry);
     }
@@ -122,11 +122,12 @@ struct PropEntries {
 
 /// Goes by the layout's own floors, because the frames may be those of another map.
 PropEntries prop_entries(const MapLayout& layout) {
+    const world::IndexedLayout map({.bounds = layout.bounds, .landmarks = layout.landmarks, .floors = layout.floors});
     PropEntries entries;
     for (std::size_t index = 0; index < layout.props.size(); ++index) {
         const protocol::Prop& prop = layout.props[index];
-        const protocol::Pos plan = floors::plan(layout, {prop.x, prop.y});
-        const std::int32_t level = floors::level_at(layout, {prop.x, prop.y});
+        const protocol::Pos plan = floors::plan(map, {prop.x, prop.y});
+        const std::int32_t level = floors::level_at(map, {prop.x, prop.y});
         Dictionary entry;
         put(entry, "index", index);
         put(entry, "kind", prop.kind);
@@ -139,15 +140,16 @@ PropEntries prop_entries(const MapLayout& layout) {
     return entries;
 }
 
-Array floor_entries(const MapLayout& layout) {
+Array floor_entries(const MapLayout& layout, const floors::Landmarks& landmarks) {
     Array entries;
     for (const protocol::Floor& floor : layout.floors) {
-        const std::optional<protocol::Rect> room = floors::room_of(layout, floor);
-        if (!room) continue;
+        const std::optional<floors::Storey> storey = floors::storey_of(landmarks, floor);
+        if (!storey) continue;
+        const protocol::Rect room = floors::room_of(*storey);
         Dictionary entry;
         put(entry, "building", floor.building);
         put(entry, "level", floor.level);
-        put(entry, "room", to_rect2(floors::shifted(*room, wrapping_sub(0, floor.dx), wrapping_sub(0, floor.dy))));
+        put(entry, "room", to_rect2(floors::shifted(room, wrapping_sub(0, floor.dx), wrapping_sub(0, floor.dy))));
         put(entry, "height", storeys_height(floor.level));
         entries.push_back(entry);
     }
@@ -168,12 +170,13 @@ Dictionary stair_entry(const protocol::Stair& stair) {
 }  // namespace
 
 Dictionary to_godot(const MapLayout& layout) {
+    const floors::Landmarks landmarks(layout);
     Dictionary town;
     put(town, "id", layout.name);
     put(town, "terrain", engine::instantiate<IthmoorTerrain>(world::terrain::Terrain(layout)));
     put(town, "bounds", to_rect2(layout.bounds));
     put(town, "spawn", to_vector3(client::map::ground(layout.spawn)));
-    put(town, "obstacles", obstacle_entries(layout));
+    put(town, "obstacles", obstacle_entries(layout, landmarks));
     if (layout.name == brindlecross::ID) {
         put(town, "market", market_rows());
         put(town, "yards", Array::from(brindlecross::yards::YARDS, yard_entry));
@@ -185,7 +188,7 @@ Dictionary to_godot(const MapLayout& layout) {
     const PropEntries props = prop_entries(layout);
     put(town, "props", props.on_ground);
     put(town, "floor_props", props.on_floors);
-    put(town, "floors", floor_entries(layout));
+    put(town, "floors", floor_entries(layout, landmarks));
     put(town, "stairs", Array::from(layout.stairs, stair_entry));
     return town;
 }

@@ -2,39 +2,31 @@
 
 #include <utility>
 
-#include "world/floors.h"
-
 namespace ithmoor::world {
 namespace {
 
 /// About ten metres.
 constexpr int BUCKET_BITS = 10;
 
-template <class Record>
-RectIndex index_of_rects(const std::vector<Record>& records) {
-    std::vector<Rect> rects;
-    rects.reserve(records.size());
-    for (const Record& record : records) rects.push_back(record.rect);
-    return {rects, BUCKET_BITS};
-}
-
 }  // namespace
 
 IndexedLayout::IndexedLayout(protocol::MapLayout layout)
-    : layout_(std::move(layout)), obstacles_(index_of_rects(layout_.obstacles)), doors_(index_of_rects(layout_.doors)) {
-    for (const protocol::Floor& floor : layout_.floors) {
-        const std::optional<Rect> area = floors::area_of(layout_, floor);
-        const std::optional<Rect> room = floors::room_of(layout_, floor);
-        if (area && room) storeys_.push_back({*area, *room});
+    : layout_(std::move(layout)),
+      obstacles_(RectIndex::of(layout_.obstacles, BUCKET_BITS)),
+      doors_(RectIndex::of(layout_.doors, BUCKET_BITS)),
+      storeys_(floors::storeys_of(layout_)) {}
+
+const floors::Storey* IndexedLayout::storey_holding(Pos point) const {
+    for (const floors::Storey& storey : storeys_) {
+        if (storey.area.contains(point)) return &storey;
     }
+    return nullptr;
 }
 
 bool IndexedLayout::has_floor_for(Pos point) const {
     if (layout_.bounds.contains(point)) return fits_in(layout_.bounds, point);
-    for (const Storey& storey : storeys_) {
-        if (storey.area.contains(point)) return fits_in(storey.room, point);
-    }
-    return false;
+    const floors::Storey* storey = storey_holding(point);
+    return storey != nullptr && fits_in(floors::room_of(*storey), point);
 }
 
 bool is_walkable(const IndexedLayout& map, Pos point) {

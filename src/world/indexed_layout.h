@@ -7,6 +7,7 @@
 #include "protocol/map_layout.h"
 #include "world/plane.h"
 #include "world/rect_index.h"
+#include "world/storeys.h"
 
 namespace ithmoor::world {
 
@@ -30,6 +31,9 @@ public:
     explicit IndexedLayout(protocol::MapLayout layout);
 
     [[nodiscard]] const protocol::MapLayout& layout() const { return layout_; }
+
+    /// The first upper storey whose copy holds the point, or null.
+    [[nodiscard]] const floors::Storey* storey_holding(Pos point) const;
 
     /// Whether a body at `point` lies wholly on the ground plan or in the room of an upper storey.
     [[nodiscard]] bool has_floor_for(Pos point) const;
@@ -56,15 +60,10 @@ public:
     }
 
 private:
-    struct Storey {
-        Rect area;
-        Rect room;
-    };
-
     protocol::MapLayout layout_;
     RectIndex obstacles_;
     RectIndex doors_;
-    std::vector<Storey> storeys_;
+    std::vector<floors::Storey> storeys_;
 };
 
 /// Whether a body can stand at the point: it has a floor, and no obstacle or shut door of any height is in its way.

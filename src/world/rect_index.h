@@ -24,6 +24,15 @@ public:
     /// rectangle's.
     RectIndex(std::span<const Rect> rects, int bucket_bits);
 
+    /// Over the `rect` of each record.
+    template <class Record>
+    [[nodiscard]] static RectIndex of(const std::vector<Record>& records, int bucket_bits) {
+        std::vector<Rect> rects;
+        rects.reserve(records.size());
+        for (const Record& record : records) rects.push_back(record.rect);
+        return {rects, bucket_bits};
+    }
+
     /// Whether `test` holds for the list position of any rectangle that touches the area. The order of the calls is
     /// arbitrary, and one rectangle may come up more than once.
     template <class Test>

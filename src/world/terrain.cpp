@@ -77,11 +77,12 @@ std::vector<Terrain::Zone> Terrain::flat_zones(const protocol::MapLayout& layout
         if (water.kind == ObstacleKind::Water) zones.push_back({.rect = water.rect, .inner = 8, .outer = 30});
     }
 
-    const std::ptrdiff_t zones_before_walls = std::ssize(zones);
+    const RectIndex zones_before_walls = RectIndex::of(zones, BUCKET_BITS);
     for (const protocol::Obstacle& wall : layout.obstacles) {
         if (wall.kind != ObstacleKind::Wall) continue;
-        const auto encloses_wall = [&](const Zone& zone) { return encloses(zone.rect, wall.rect); };
-        if (std::none_of(zones.begin(), zones.begin() + zones_before_walls, encloses_wall)) {
+        const auto encloses_wall = [&](std::size_t zone) { return encloses(zones[zone].rect, wall.rect); };
+        const Pos corner{wall.rect.min_x, wall.rect.min_y};
+        if (!zones_before_walls.any_touching(spanning(corner, corner), encloses_wall)) {
             zones.push_back({.rect = wall.rect, .inner = 4, .outer = 28});
         }
     }

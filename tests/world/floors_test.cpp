@@ -27,20 +27,21 @@ MapLayout inn() {
 }
 
 TEST(Floors, APointBelongsToTheFirstCopyThatHoldsIt) {
-    const MapLayout layout = inn();
-    EXPECT_EQ(floor_at(layout, {UPSTAIRS, 0}), &layout.floors[1]);
-    EXPECT_EQ(level_at(layout, {UPSTAIRS + 999, 799}), 1);
-    EXPECT_EQ(level_at(layout, {UPSTAIRS + 1000, 799}), 3);
-    EXPECT_EQ(level_at(layout, {UPSTAIRS + 999, 800}), 0) << "only the first landmark of a name counts";
-    EXPECT_EQ(level_at(layout, {2100, 100}), 0) << "the ground plan has no storeys";
-    EXPECT_EQ(plan(layout, {UPSTAIRS + 250, 300}), (Pos{250, 300}));
-    EXPECT_EQ(plan(layout, {2100, 100}), (Pos{2100, 100}));
+    const IndexedLayout map(inn());
+    EXPECT_EQ(level_at(map, {UPSTAIRS, 0}), 1);
+    EXPECT_EQ(level_at(map, {UPSTAIRS + 999, 799}), 1);
+    EXPECT_EQ(level_at(map, {UPSTAIRS + 1000, 799}), 3);
+    EXPECT_EQ(level_at(map, {UPSTAIRS + 999, 800}), 0) << "only the first landmark of a name counts";
+    EXPECT_EQ(level_at(map, {2100, 100}), 0) << "the ground plan has no storeys";
+    EXPECT_EQ(plan(map, {UPSTAIRS + 250, 300}), (Pos{250, 300}));
+    EXPECT_EQ(plan(map, {2100, 100}), (Pos{2100, 100}));
 }
 
 TEST(Floors, ABodyMustFitOnTheGroundOrInARoom) {
     const IndexedLayout map(inn());
-    EXPECT_EQ(room_of(map.layout(), map.layout().floors[1]), (Rect{UPSTAIRS + 60, 60, UPSTAIRS + 940, 740}));
-    EXPECT_EQ(room_of(map.layout(), map.layout().floors[0]), std::nullopt);
+    const std::vector<Storey> storeys = storeys_of(map.layout());
+    ASSERT_EQ(storeys.size(), 3) << "a floor of no building is no storey";
+    EXPECT_EQ(room_of(storeys.front()), (Rect{UPSTAIRS + 60, 60, UPSTAIRS + 940, 740}));
     EXPECT_TRUE(is_walkable(map, {UPSTAIRS + 95, 95}));
     EXPECT_FALSE(is_walkable(map, {UPSTAIRS + 94, 95}));
     EXPECT_FALSE(is_walkable(map, {UPSTAIRS + 950, 400})) << "the wall of the first copy hides the second";
@@ -65,36 +66,36 @@ TEST(Floors, AFlightLiftsEvenlyAndHopsNearItsEnd) {
         {{UPSTAIRS + 81, 50}, -239, {}},
         {{UPSTAIRS + 80, 50}, -240, Pos{80, 50}},
     };
-    const MapLayout layout = inn();
+    const IndexedLayout map(inn());
     for (const auto& each : cases) {
-        EXPECT_EQ(lift_cm(layout, each.point), each.lift) << each.point.x;
-        EXPECT_EQ(hop(layout, each.point), each.hop) << each.point.x;
+        EXPECT_EQ(lift_cm(map, each.point), each.lift) << each.point.x;
+        EXPECT_EQ(hop(map, each.point), each.hop) << each.point.x;
     }
 }
 
 TEST(Floors, AFlightMayRunAlongY) {
     MapLayout layout = inn();
     layout.stairs[0].side = Side::South;
-    EXPECT_EQ(lift_cm(layout, {200, 10}), 30);
+    EXPECT_EQ(lift_cm(IndexedLayout(layout), {200, 10}), 30);
     layout.stairs[0].side = Side::North;
-    EXPECT_EQ(lift_cm(layout, {200, 10}), 270);
+    EXPECT_EQ(lift_cm(IndexedLayout(layout), {200, 10}), 270);
 }
 
 TEST(Floors, OddFlightsDoNoHarm) {
     MapLayout layout = inn();
     protocol::Stair& stair = layout.stairs[0];
     stair.to = 2;
-    EXPECT_EQ(hop(layout, {400, 50}), std::nullopt);
+    EXPECT_EQ(hop(IndexedLayout(layout), {400, 50}), std::nullopt);
 
     for (const Rect& rect : {Rect{200, 0, 200, 100}, Rect{400, 0, 0, 100}}) {
         stair.rect = rect;
-        EXPECT_EQ(lift_cm(layout, {200, 50}), 0);
+        EXPECT_EQ(lift_cm(IndexedLayout(layout), {200, 50}), 0);
     }
 
     stair.rect = WHOLE_PLANE;
-    EXPECT_EQ(lift_cm(layout, {0, 0}), 300);
+    EXPECT_EQ(lift_cm(IndexedLayout(layout), {0, 0}), 300);
     stair.to = HIGHEST;
-    EXPECT_EQ(lift_cm(layout, {HIGHEST, 0}), wrapping_mul(HIGHEST, 300));
+    EXPECT_EQ(lift_cm(IndexedLayout(layout), {HIGHEST, 0}), wrapping_mul(HIGHEST, 300));
 }
 
 }  // namespace

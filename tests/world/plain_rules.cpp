@@ -25,8 +25,15 @@ bool overlaps(const Rect& rect, Pos point) { return rect.overlaps_circle(point.x
 
 bool has_floor(const MapLayout& layout, Pos point) {
     if (layout.bounds.contains_circle(point.x, point.y, RADIUS)) return true;
-    const protocol::Floor* floor = floors::floor_at(layout, point);
-    return floor != nullptr && floors::room_of(layout, *floor)->contains_circle(point.x, point.y, RADIUS);
+    if (layout.bounds.contains(point)) return false;
+    for (const protocol::Floor& floor : layout.floors) {
+        const auto building = std::find_if(layout.landmarks.begin(), layout.landmarks.end(),
+                                           [&](const auto& landmark) { return landmark.name == floor.building; });
+        if (building == layout.landmarks.end()) continue;
+        const Rect area = floors::shifted(building->rect, floor.dx, floor.dy);
+        if (area.contains(point)) return floors::room_of({area}).contains_circle(point.x, point.y, RADIUS);
+    }
+    return false;
 }
 
 bool any_obstacle(const MapLayout& layout, int reach, auto test) {

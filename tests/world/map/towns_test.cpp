@@ -104,7 +104,7 @@ TEST(Brindlecross, EveryFlightIsFreeOnBothStoreys) {
     for (const protocol::Stair& stair : indexed.layout().stairs) {
         const Pos middle = floors::shifted(stair.rect, stair.level * 200000, 0).center();
         EXPECT_TRUE(is_walkable(indexed, middle)) << stair.building;
-        EXPECT_EQ(floors::stair_at(indexed.layout(), middle), &stair) << stair.building;
+        EXPECT_EQ(floors::stair_at(indexed, middle), &stair) << stair.building;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "world/map/brindlecross/layout.h"
 
-#include "world/floors.h"
 #include "world/map/brindlecross/furniture.h"
 #include "world/map/brindlecross/sites.h"
 #include "world/map/brindlecross/steps.h"
+#include "world/storeys.h"
 
 namespace ithmoor::world::map::brindlecross {
 namespace {
@@ -12,7 +12,7 @@ constexpr Pos SPAWN{0, 2600};
 
 Rect shrine_grounds(const MapLayout& town) {
     constexpr Cm MARGIN = 200;
-    const Landmark* shrine = floors::find_landmark(town, "shrine");
+    const Landmark* shrine = floors::Landmarks(town).find("shrine");
     return grown(shrine != nullptr ? shrine->rect : Rect{}, MARGIN);
 }
 
