@@ -44,6 +44,12 @@ void Peer::trickle(protocol::ByteView bytes, std::size_t piece_size) {
     }
 }
 
+protocol::ByteView Peer::receive_body() {
+    const std::optional<protocol::ByteView> body = must(conn().next_body(PATIENCE));
+    if (!body) throw std::runtime_error("test server: the client says nothing");
+    return *body;
+}
+
 std::optional<protocol::ClientMsg> Peer::try_receive(net::Duration wait) {
     const std::optional<protocol::ByteView> body = must(conn().next_body(wait));
     if (!body) return std::nullopt;

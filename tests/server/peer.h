@@ -64,6 +64,9 @@ public:
         return must(conn().expect<Message>("waiting for a message"));
     }
 
+    /// The body of the next frame, valid until more is received.
+    [[nodiscard]] protocol::ByteView receive_body();
+
     /// The next `ClientMsg`, if one arrives within `wait`.
     [[nodiscard]] std::optional<protocol::ClientMsg> try_receive(net::Duration wait = {});
 

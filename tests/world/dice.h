@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
+#include <iterator>
 
 #include "base/splitmix.h"
 #include "world/plane.h"
@@ -22,9 +23,18 @@ public:
 
     Pos near(Pos centre, std::int32_t reach) { return inside(square_round(centre, reach)); }
 
+    bool one_in(std::int32_t times) { return between(1, times) == 1; }
+
+    std::uint64_t bits() { return generator_.next(); }
+
+    template <class Choices>
+    auto among(const Choices& choices) {
+        return std::data(choices)[generator_.next() % std::size(choices)];
+    }
+
     template <class T>
-    const T& among(const std::vector<T>& choices) {
-        return choices[generator_.next() % choices.size()];
+    T among(std::initializer_list<T> choices) {
+        return among<std::initializer_list<T>>(choices);
     }
 
 private:
