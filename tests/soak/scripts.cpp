@@ -112,7 +112,8 @@ void Scripts::keep_playing(Actor& client) {
     call_with(client, info.method("step"), {Vector2i{east, south}, dice_.one_in(2), 0.1});
     if (!dice_.one_in(30) || !client.object.is_alive()) return;
     const auto here = client.object.call("position").as<Vector3>();
-    call_with(client, info.method("route_to"), {double{here.x} + 3 * east, double{here.z} + 3 * south});
+    call_with(client, info.method("route_to"),
+              {static_cast<double>(here.x) + 3 * east, static_cast<double>(here.z) + 3 * south});
 }
 
 void Scripts::call(Actor& actor, const MethodInfo& method) { call_with(actor, method, arguments_for(method)); }
