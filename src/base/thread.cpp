@@ -1,14 +1,13 @@
 #include "base/thread.h"
 
 #include <atomic>
-#include <list>
 #include <mutex>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 #include <dlfcn.h>
 #include <pthread.h>
-
-#include "base/lasting.h"
 
 namespace ithmoor {
 namespace {
@@ -19,11 +18,13 @@ constexpr std::size_t MAX_NAME_BYTES = 15;
 
 constinit std::atomic<int> running_count = 0;
 
-struct Thread {
+using Flag = std::shared_ptr<std::atomic<bool>>;
+
+/// All that a new thread owns.
+struct Launch {
     std::string name;
     std::unique_ptr<detail::Task> task;
-    pthread_t handle{};
-    std::atomic<bool> finished = false;
+    Flag finished;
 };
 
 void name_this_thread(const std::string& name) {
@@ -36,53 +37,63 @@ void name_this_thread(const std::string& name) {
 }
 
 void* run_thread(void* argument) {
-    Thread& thread = *static_cast<Thread*>(argument);
-    name_this_thread(thread.name);
+    const std::unique_ptr<Launch> launch(static_cast<Launch*>(argument));
+    name_this_thread(launch->name);
     try {
-        thread.task->run();
+        launch->task->run();
     } catch (...) {
         // Escaping would take the game down. Whoever listens sees the task's channels close.
     }
-    thread.task.reset();
+    launch->task.reset();
     // In this order, a count of zero means that every thread is ready to be joined.
-    thread.finished = true;
+    *launch->finished = true;
     --running_count;
     return nullptr;
 }
 
-/// The threads that have been started and not yet joined.
+Result<pthread_t> create_thread(std::unique_ptr<Launch> launch) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, STACK_BYTES);
+    pthread_t handle{};
+    ++running_count;
+    const int error = pthread_create(&handle, &attributes, run_thread, launch.get());
+    pthread_attr_destroy(&attributes);
+    if (error != 0) {
+        --running_count;
+        return fail("{}", std::generic_category().message(error));
+    }
+    std::ignore = launch.release();
+    return handle;
+}
+
+/// The threads that have been started and not yet joined. They never touch it, so it may be destroyed under them.
 class Registry {
 public:
-    ~Registry() { join_finished(); }
+    /// A thread can still be running only when the process exits.
+    ~Registry() {
+        join_finished();
+        for (const Thread& thread : threads_) pthread_detach(thread.handle);
+    }
 
     Result<> start(std::string_view name, std::unique_ptr<detail::Task> task) {
         join_finished();
-        std::list<Thread> started(1);
-        Thread& thread = started.front();
-        thread.name = name.substr(0, MAX_NAME_BYTES);
-        thread.task = std::move(task);
-
-        pthread_attr_t attributes;
-        pthread_attr_init(&attributes);
-        pthread_attr_setstacksize(&attributes, STACK_BYTES);
-        ++running_count;
-        const int error = pthread_create(&thread.handle, &attributes, run_thread, &thread);
-        pthread_attr_destroy(&attributes);
-        if (error != 0) {
-            --running_count;
-            return fail("{}", std::generic_category().message(error));
-        }
-
+        const Flag finished = std::make_shared<std::atomic<bool>>(false);
         const std::lock_guard lock(mutex_);
-        threads_.splice(threads_.end(), started);
+        // Nothing may throw once the thread runs, or it would go unrecorded.
+        threads_.reserve(threads_.size() + 1);
+        const auto handle = create_thread(
+            std::make_unique<Launch>(Launch{std::string(name.substr(0, MAX_NAME_BYTES)), std::move(task), finished}));
+        if (!handle) return error_of(handle);
+        threads_.push_back({*handle, finished});
         return {};
     }
 
     /// Returns how many threads are left.
     std::size_t join_finished() {
         const std::lock_guard lock(mutex_);
-        threads_.remove_if([](const Thread& thread) {
-            if (!thread.finished) return false;
+        std::erase_if(threads_, [](const Thread& thread) {
+            if (!*thread.finished) return false;
             pthread_join(thread.handle, nullptr);
             return true;
         });
@@ -90,13 +101,18 @@ public:
     }
 
 private:
+    struct Thread {
+        pthread_t handle;
+        Flag finished;
+    };
+
     std::mutex mutex_;
-    std::list<Thread> threads_;
+    std::vector<Thread> threads_;
 };
 
 Registry& registry() {
-    static Lasting<Registry> instance;
-    return *instance;
+    static Registry instance;
+    return instance;
 }
 
 void pin_library() {
