@@ -24,6 +24,10 @@ const Landmark* Landmarks::find(std::string_view name) const {
     return first != by_name_.end() && (*first)->name == name ? *first : nullptr;
 }
 
+Rect area_of(const Landmark& building, const protocol::Floor& floor) {
+    return shifted(building.rect, floor.dx, floor.dy);
+}
+
 Rect room_of(const Storey& storey) {
     const Rect& area = storey.area;
     return {wrapping_add(area.min_x, ROOM_INSET_CM), wrapping_add(area.min_y, ROOM_INSET_CM),
@@ -33,8 +37,7 @@ Rect room_of(const Storey& storey) {
 std::optional<Storey> storey_of(const Landmarks& landmarks, const protocol::Floor& floor) {
     const Landmark* building = landmarks.find(floor.building);
     if (building == nullptr) return std::nullopt;
-    return Storey{
-        .area = shifted(building->rect, floor.dx, floor.dy), .level = floor.level, .offset = {floor.dx, floor.dy}};
+    return Storey{.area = area_of(*building, floor), .level = floor.level, .offset = {floor.dx, floor.dy}};
 }
 
 std::vector<Storey> storeys_of(const protocol::MapLayout& layout) {

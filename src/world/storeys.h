@@ -31,10 +31,13 @@ private:
 
 /// A floor whose building is known.
 struct Storey {
-    Rect area;  ///< Where its copy of the building lies.
+    Rect area;
     std::int32_t level = 0;
     Pos offset;  ///< From the building to the copy.
 };
+
+/// Where a floor's copy of its building lies.
+[[nodiscard]] Rect area_of(const protocol::Landmark& building, const protocol::Floor& floor);
 
 /// The part of a storey's copy that lies inside its walls.
 [[nodiscard]] Rect room_of(const Storey& storey);
