@@ -190,3 +190,11 @@ bool Host::is_mapped() const {
 }
 
 }  // namespace ithmoor::host
+
+// GCC 12's sanitizers guess the bounds of a loaded library's thread-local block from its address. Now and then they
+// guess wrongly, and the leak check crashes on reading there. Such blocks are scanned without the guess too.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#elif defined(__SANITIZE_THREAD__)
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
