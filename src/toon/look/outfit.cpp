@@ -1,7 +1,9 @@
 #include "toon/look/outfit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <variant>
 
 #include "base/text.h"
 #include "toon/look/role.h"
@@ -18,11 +20,6 @@ constexpr Srgb SECOND_HOUSE_COLOURS[] = {{0x5A4A38}, {0x4A4D38}, {0x6B5A45}, {0x
 template <std::size_t COUNT>
 Colour house_colour(const Srgb (&colours)[COUNT], float rolled) {
     return dye(colours[static_cast<std::size_t>(COUNT * rolled) % COUNT]);
-}
-
-template <class... Names>
-bool is_one_of(std::string_view kind, const Names&... names) {
-    return ((kind == names) || ...);
 }
 
 void put_on_head(Outfit& outfit, Headwear kind, Colour colour) {
@@ -46,82 +43,193 @@ void put_on_long_shirt(Outfit& outfit, Colour colour, Colour trim) {
     outfit.shirt_trim = trim;
 }
 
-// Each of the four takes the kinds of item that it knows, and ignores the rest.
+/// How a worn item's dyed colour becomes the colour of what it puts on.
+struct Shade {
+    enum class Rule : std::uint8_t { Same, Times, Towards, Fixed };
 
-void wear_as_headwear(Outfit& outfit, std::string_view kind, Colour colour) {
-    if (kind == "Cap") put_on_head(outfit, Headwear::Cap, colour);
-    if (kind == "Hat") put_on_head(outfit, Headwear::Hat, colour);
-    if (is_one_of(kind, "Beanie", "WoolCap")) put_on_head(outfit, Headwear::WoolCap, colour);
-    if (kind == "Coif") put_on_head(outfit, Headwear::Coif, lerp(colour, LINEN, 0.5f));
-    if (kind == "Scarf") put_on_head(outfit, Headwear::Scarf, lerp(colour, LINEN, 0.5f));
-    if (kind == "Hood") put_on_head(outfit, Headwear::Hood, colour);
-}
+    Rule rule = Rule::Same;
+    float amount = 0;
+    Srgb colour;
 
-void wear_as_garment(Outfit& outfit, std::string_view kind, Colour colour, Frame frame) {
-    if (is_one_of(kind, "Shirt", "TShirt")) {
-        outfit.lining = outfit.shirt = outfit.shirt_trim = lerp(colour, LINEN, 0.25f);
-    } else if (kind == "Tunic") {
-        put_on_top(outfit, Top::TunicShort, colour);
-        put_on_long_shirt(outfit, colour, LINEN);
-    } else if (kind == "Hoodie") {
-        put_on_top(outfit, frame == Frame::Feminine ? Top::Kirtle : Top::TunicShort, colour);
-        put_on_long_shirt(outfit, colour, LINEN);
-        outfit.hood_down = colour * 0.9f;
-    } else if (kind == "Kirtle") {
-        put_on_top(outfit, Top::Kirtle, colour);
-    } else if (is_one_of(kind, "Jerkin", "WorkJacket")) {
-        put_on_top(outfit, Top::Jerkin, lerp(colour, OAK, 0.55f));
-    } else if (kind == "Gambeson") {
-        put_on_top(outfit, Top::Gambeson, colour);
-        put_on_long_shirt(outfit, colour * 0.95f, colour * 0.8f);
-    } else if (kind == "Gown") {
-        put_on_top(outfit, Top::Gown, colour);
-        outfit.top_trim = colour * 0.7f;
-    } else if (kind == "Robe") {
-        put_on_top(outfit, Top::Robe, colour);
-        put_on_long_shirt(outfit, colour, colour * 0.8f);
-    } else if (is_one_of(kind, "Coat", "Cloak")) {
-        outfit.cloak = colour;
-    } else if (kind == "Mantle") {
-        outfit.mantle = colour;
+    [[nodiscard]] Colour of(Colour dyed) const {
+        switch (rule) {
+            case Rule::Same: break;
+            case Rule::Times: return dyed * amount;
+            case Rule::Towards: return lerp(dyed, colour, amount);
+            case Rule::Fixed: return colour;
+        }
+        return dyed;
     }
+};
+
+constexpr Shade times(float factor) { return {.rule = Shade::Rule::Times, .amount = factor}; }
+constexpr Shade towards(Srgb colour, float part) {
+    return {.rule = Shade::Rule::Towards, .amount = part, .colour = colour};
+}
+/// Whatever the item's colour.
+constexpr Shade fixed(Srgb colour) { return {.rule = Shade::Rule::Fixed, .colour = colour}; }
+
+struct PutOnHead {
+    Headwear kind;
+    Shade shade;
+};
+
+/// A shirt colours the lining of every piece too.
+struct PutOnShirt {
+    Shade shade;
+};
+
+struct LongShirt {
+    Shade shirt;
+    Shade trim;
+};
+
+struct PutOnTop {
+    Top kind;
+    std::optional<Top> feminine;  ///< In place of `kind` on a feminine frame.
+    Shade shade;
+    std::optional<Shade> trim;
+    std::optional<LongShirt> long_shirt;
+    std::optional<Shade> hood_down;
+};
+
+struct PutOnLegs {
+    Legwear kind;
+};
+
+struct PutOnFeet {
+    bool turnshoes;
+    Shade shade;
+};
+
+/// One of the outfit's pieces that are there or not.
+struct AddPiece {
+    std::optional<Colour> Outfit::*piece;
+    Shade shade;
+};
+
+struct HoldTool {
+    Tool tool;
+};
+
+/// Which house colour an item's colour is pulled towards, and how hard; gear keeps its own.
+enum class Group : std::uint8_t { Garment, Headwear, Legwear, Gear };
+
+/// What an item of one kind puts on.
+struct WornKind {
+    std::string_view kind;
+    Group group;
+    std::variant<PutOnHead, PutOnShirt, PutOnTop, PutOnLegs, PutOnFeet, AddPiece, HoldTool> puts_on;
+};
+
+constexpr LongShirt PLAIN_LONG_SHIRT{.trim = fixed(LINEN)};
+
+// Kinds that put on the same thing sit together.
+constexpr WornKind WORN_KINDS[] = {
+    {"Cap", Group::Headwear, PutOnHead{Headwear::Cap}},
+    {"Hat", Group::Headwear, PutOnHead{Headwear::Hat}},
+    {"Beanie", Group::Headwear, PutOnHead{Headwear::WoolCap}},
+    {"WoolCap", Group::Headwear, PutOnHead{Headwear::WoolCap}},
+    {"Coif", Group::Headwear, PutOnHead{Headwear::Coif, towards(LINEN, 0.5f)}},
+    {"Scarf", Group::Headwear, PutOnHead{Headwear::Scarf, towards(LINEN, 0.5f)}},
+    {"Hood", Group::Headwear, PutOnHead{Headwear::Hood}},
+    {"Shirt", Group::Garment, PutOnShirt{towards(LINEN, 0.25f)}},
+    {"TShirt", Group::Garment, PutOnShirt{towards(LINEN, 0.25f)}},
+    {"Tunic", Group::Garment, PutOnTop{.kind = Top::TunicShort, .long_shirt = PLAIN_LONG_SHIRT}},
+    {"Hoodie", Group::Garment,
+     PutOnTop{
+         .kind = Top::TunicShort, .feminine = Top::Kirtle, .long_shirt = PLAIN_LONG_SHIRT, .hood_down = times(0.9f)}},
+    {"Kirtle", Group::Garment, PutOnTop{.kind = Top::Kirtle}},
+    {"Jerkin", Group::Garment, PutOnTop{.kind = Top::Jerkin, .shade = towards(OAK, 0.55f)}},
+    {"WorkJacket", Group::Garment, PutOnTop{.kind = Top::Jerkin, .shade = towards(OAK, 0.55f)}},
+    {"Gambeson", Group::Garment, PutOnTop{.kind = Top::Gambeson, .long_shirt = LongShirt{times(0.95f), times(0.8f)}}},
+    {"Gown", Group::Garment, PutOnTop{.kind = Top::Gown, .trim = times(0.7f)}},
+    {"Robe", Group::Garment, PutOnTop{.kind = Top::Robe, .long_shirt = LongShirt{.trim = times(0.8f)}}},
+    {"Coat", Group::Garment, AddPiece{&Outfit::cloak}},
+    {"Cloak", Group::Garment, AddPiece{&Outfit::cloak}},
+    {"Mantle", Group::Garment, AddPiece{&Outfit::mantle}},
+    {"Hose", Group::Legwear, PutOnLegs{Legwear::Hose}},
+    {"Jeans", Group::Legwear, PutOnLegs{Legwear::Trousers}},
+    {"Trousers", Group::Legwear, PutOnLegs{Legwear::Trousers}},
+    {"Shorts", Group::Legwear, PutOnLegs{Legwear::Braies}},
+    {"Braies", Group::Legwear, PutOnLegs{Legwear::Braies}},
+    {"CargoPants", Group::Legwear, PutOnLegs{Legwear::BraiesLong}},
+    {"Boots", Group::Gear, PutOnFeet{false, towards(SHOE_LEATHER, 0.6f)}},
+    {"WorkBoots", Group::Gear, PutOnFeet{false, towards(SHOE_LEATHER, 0.6f)}},
+    {"Shoes", Group::Gear, PutOnFeet{true, towards(SHOE_LEATHER, 0.15f)}},
+    {"Sneakers", Group::Gear, PutOnFeet{true, towards(SHOE_LEATHER, 0.15f)}},
+    {"Apron", Group::Gear, AddPiece{&Outfit::apron, towards(LINEN, 0.1f)}},
+    {"Gloves", Group::Gear, AddPiece{&Outfit::gloves, towards(OAK, 0.6f)}},
+    {"WorkGloves", Group::Gear, AddPiece{&Outfit::gloves, towards(OAK, 0.6f)}},
+    {"Satchel", Group::Gear, AddPiece{&Outfit::satchel, towards(OAK, 0.55f)}},
+    {"Backpack", Group::Gear, AddPiece{&Outfit::rucksack, towards(OAK, 0.5f)}},
+    {"Rucksack", Group::Gear, AddPiece{&Outfit::rucksack, towards(OAK, 0.5f)}},
+    {"Spear", Group::Gear, HoldTool{Tool::Spear}},
+    {"Pickaxe", Group::Gear, HoldTool{Tool::Pickaxe}},
+    {"Hatchet", Group::Gear, HoldTool{Tool::Hatchet}},
+};
+
+const WornKind* find_worn_kind(std::string_view kind) {
+    const auto found = std::ranges::find(WORN_KINDS, kind, &WornKind::kind);
+    return found == std::end(WORN_KINDS) ? nullptr : found;
 }
 
-void wear_as_legwear(Outfit& outfit, std::string_view kind, Colour colour) {
-    if (kind == "Hose") put_on_legs(outfit, Legwear::Hose, colour);
-    if (is_one_of(kind, "Jeans", "Trousers")) put_on_legs(outfit, Legwear::Trousers, colour);
-    if (is_one_of(kind, "Shorts", "Braies")) put_on_legs(outfit, Legwear::Braies, colour);
-    if (kind == "CargoPants") put_on_legs(outfit, Legwear::BraiesLong, colour);
+/// The two colours of the wearer's house, which pull the colours of its clothes together.
+struct Houses {
+    Colour first;
+    Colour second;
+};
+
+Colour toned(Srgb colour, Group group, const Houses& houses) {
+    switch (group) {
+        case Group::Garment: return dye(colour, {.target = houses.first, .coloured = 0.1f, .grey = 0.75f});
+        case Group::Headwear: return dye(colour, {.target = houses.first, .coloured = 0.12f, .grey = 0.65f});
+        case Group::Legwear: return dye(colour, {.target = houses.second, .coloured = 0.35f, .grey = 0.75f});
+        case Group::Gear: break;
+    }
+    return dye(colour);
 }
 
-void wear_as_gear(Outfit& outfit, std::string_view kind, Colour colour) {
-    if (is_one_of(kind, "Boots", "WorkBoots")) {
-        outfit.turnshoes = false;
-        outfit.feet = lerp(colour, SHOE_LEATHER, 0.6f);
+/// Puts on what one item gives, in the item's toned colour.
+struct Wearing {
+    Outfit& outfit;
+    Colour colour;
+    Frame frame;
+
+    void operator()(const PutOnHead& head) const { put_on_head(outfit, head.kind, head.shade.of(colour)); }
+
+    void operator()(const PutOnShirt& shirt) const {
+        outfit.lining = outfit.shirt = outfit.shirt_trim = shirt.shade.of(colour);
     }
-    if (is_one_of(kind, "Shoes", "Sneakers")) {
-        outfit.turnshoes = true;
-        outfit.feet = lerp(colour, SHOE_LEATHER, 0.15f);
+
+    void operator()(const PutOnTop& top) const {
+        put_on_top(outfit, frame == Frame::Feminine ? top.feminine.value_or(top.kind) : top.kind, top.shade.of(colour));
+        if (top.trim) outfit.top_trim = top.trim->of(colour);
+        if (top.long_shirt) {
+            put_on_long_shirt(outfit, top.long_shirt->shirt.of(colour), top.long_shirt->trim.of(colour));
+        }
+        if (top.hood_down) outfit.hood_down = top.hood_down->of(colour);
     }
-    if (kind == "Apron") outfit.apron = lerp(colour, LINEN, 0.1f);
-    if (is_one_of(kind, "Gloves", "WorkGloves")) outfit.gloves = lerp(colour, OAK, 0.6f);
-    if (kind == "Satchel") outfit.satchel = lerp(colour, OAK, 0.55f);
-    if (is_one_of(kind, "Backpack", "Rucksack")) outfit.rucksack = lerp(colour, OAK, 0.5f);
-    if (kind == "Spear") outfit.tool = Tool::Spear;
-    if (kind == "Pickaxe") outfit.tool = Tool::Pickaxe;
-    if (kind == "Hatchet") outfit.tool = Tool::Hatchet;
-}
+
+    void operator()(const PutOnLegs& legs) const { put_on_legs(outfit, legs.kind, colour); }
+
+    void operator()(const PutOnFeet& feet) const {
+        outfit.turnshoes = feet.turnshoes;
+        outfit.feet = feet.shade.of(colour);
+    }
+
+    void operator()(const AddPiece& add) const { outfit.*add.piece = add.shade.of(colour); }
+
+    void operator()(const HoldTool& hold) const { outfit.tool = hold.tool; }
+};
 
 void wear_items(Outfit& outfit, const Look& look) {
-    const Colour house = house_colour(HOUSE_COLOURS, roll(look.seed(), Salt::HouseColour));
-    const Colour second_house = house_colour(SECOND_HOUSE_COLOURS, roll(look.seed(), Salt::SecondHouseColour));
+    const Houses houses{house_colour(HOUSE_COLOURS, roll(look.seed(), Salt::HouseColour)),
+                        house_colour(SECOND_HOUSE_COLOURS, roll(look.seed(), Salt::SecondHouseColour))};
     for (const WornItem& item : look.worn) {
-        const Srgb colour{item.color};
-        wear_as_headwear(outfit, item.kind, dye(colour, {.target = house, .coloured = 0.12f, .grey = 0.65f}));
-        wear_as_garment(outfit, item.kind, dye(colour, {.target = house, .coloured = 0.1f, .grey = 0.75f}),
-                        look.frame());
-        wear_as_legwear(outfit, item.kind, dye(colour, {.target = second_house, .coloured = 0.35f, .grey = 0.75f}));
-        wear_as_gear(outfit, item.kind, dye(colour));
+        const WornKind* worn = find_worn_kind(item.kind);
+        if (worn == nullptr) continue;
+        std::visit(Wearing{outfit, toned(Srgb{item.color}, worn->group, houses), look.frame()}, worn->puts_on);
     }
 }
 

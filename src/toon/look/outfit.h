@@ -76,6 +76,8 @@ struct Outfit {
 
     /// Everything to put on, in the order in which it is put on.
     [[nodiscard]] std::vector<Worn> items() const;
+
+    friend bool operator==(const Outfit&, const Outfit&) = default;
 };
 
 }  // namespace ithmoor::toon

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "protocol/enums.h"
 #include "toon/matchers.h"
+#include "world/items.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -61,6 +63,15 @@ TEST(Outfit, ListsWhatItemsAndRolesPutOn) {
         std::string names;
         for (const Worn& worn : Outfit::of(look).items()) names.append(names.empty() ? "" : " ").append(worn.name);
         EXPECT_EQ(names, expected) << role;
+    }
+}
+
+TEST(Outfit, EveryKindOfItemThatCanBeWornPutsSomethingOn) {
+    const Outfit bare = Outfit::of(wearing({}));
+    for (const protocol::ItemKind kind : enum_values<protocol::ItemKind>) {
+        const std::string name{name_of(kind)};
+        const bool puts_on = Outfit::of(wearing({name.c_str()}, 0x2040C0)) != bare;
+        EXPECT_EQ(puts_on, world::items::slot(kind).has_value()) << name;
     }
 }
 
