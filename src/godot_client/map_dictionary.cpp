@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "base/numeric.h"
 #include "client/floor_frames.h"
@@ -35,24 +36,24 @@ bool is_drawn(const Obstacle& obstacle) {
 }
 
 /// Not the obstacle's own height, which says where a body can stand.
-float drawn_height(const world::map::Town* town, const floors::Landmarks& landmarks, const Obstacle& obstacle) {
+float drawn_height(const world::map::Town* known, const floors::Landmarks& landmarks, const Obstacle& obstacle) {
     if (obstacle.kind == ObstacleKind::Water) return 0;
     if (!obstacle.label) return PLAIN_WALL_HEIGHT;
     if (const protocol::Landmark* building = landmarks.find(*obstacle.label)) {
         return scene_length(building->height);
     }
-    const bool is_town_wall = town != nullptr && town->town_wall_height && obstacle.label == "town_wall";
-    return is_town_wall ? scene_length(*town->town_wall_height) : PLAIN_WALL_HEIGHT;
+    const bool is_town_wall = known != nullptr && known->town_wall_height && obstacle.label == "town_wall";
+    return is_town_wall ? scene_length(*known->town_wall_height) : PLAIN_WALL_HEIGHT;
 }
 
-Array obstacle_entries(const MapLayout& layout, const world::map::Town* town, const floors::Landmarks& landmarks) {
+Array obstacle_entries(const MapLayout& layout, const world::map::Town* known, const floors::Landmarks& landmarks) {
     Array entries;
     for (const Obstacle& obstacle : layout.obstacles) {
         if (!is_drawn(obstacle)) continue;
         Dictionary entry;
         put(entry, "rect", to_rect2(obstacle.rect));
         put(entry, "kind", obstacle.kind);
-        put(entry, "height", drawn_height(town, landmarks, obstacle));
+        put(entry, "height", drawn_height(known, landmarks, obstacle));
         put(entry, "label", obstacle.label.value_or(""));
         entries.push_back(entry);
     }
