@@ -8,8 +8,7 @@ namespace {
 using enum PropKind;
 
 void upper_home(Sketch& room) {
-    room.add(Bed, left(55), back(110));
-    room.add(Bed, right(55), back(110));
+    for (const Offset x : {left(55), right(55)}) room.add(Bed, x, back(110));
     room.add(Chest, left(45), back(260), 1);
     room.add(Chest, right(45), back(260), 3);
     room.add(Table, left(70), front(320), 1);
