@@ -15,7 +15,7 @@ void upper_home(Sketch& room) {
     room.add(Barrel, right(45), front(90));
 }
 
-/// Rooms to let, two by two from the stairs to the back wall.
+/// Rooms to let: a bed and a chest against each side wall, row after row toward the back.
 void tavern(Sketch& room) {
     for (const Cm from_front : {420, 780, 1140}) {
         room.add(Bed, left(55), front(from_front));
