@@ -113,8 +113,8 @@ void Requests::ask_to_create(Tag tag, Request request, const NewCharacter& chara
 }
 
 void Requests::ask(Tag tag, LoginRequest request, std::chrono::seconds timeout) const {
-    const auto started =
-        start_thread("", Worker{exchange_, replies_.sender, server_address_, std::move(request), timeout, tag});
+    const auto started = start_thread(
+        "account-request", Worker{exchange_, replies_.sender, server_address_, std::move(request), timeout, tag});
     if (!started) throw std::runtime_error("can't start a thread: " + started.error());
 }
 

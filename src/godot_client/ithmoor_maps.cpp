@@ -8,14 +8,12 @@
 #include "godot_client/map_dictionary.h"
 #include "godot_client/put.h"
 #include "godot_client/scene_values.h"
-#include "world/map/brindlecross/place_names.h"
 #include "world/map/catalogue.h"
 #include "world/map/solid.h"
 
 namespace ithmoor::godot_client {
 namespace {
 
-namespace brindlecross = world::map::brindlecross;
 namespace solid = world::map::solid;
 
 using engine::Array;
@@ -63,8 +61,8 @@ Array parts(std::string_view id, bool is_prop, std::int64_t variant) {
 }
 
 std::string_view place_name(std::string_view id, bool pt_br) {
-    using brindlecross::Language;
-    return brindlecross::name(id, pt_br ? Language::Portuguese : Language::English).value_or("");
+    using world::map::Language;
+    return world::map::place_name(id, pt_br ? Language::Portuguese : Language::English).value_or("");
 }
 
 }  // namespace

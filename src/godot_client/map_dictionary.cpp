@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "base/numeric.h"
 #include "client/floor_frames.h"
@@ -10,15 +11,14 @@
 #include "godot_client/put.h"
 #include "godot_client/scene_values.h"
 #include "world/floors.h"
-#include "world/map/brindlecross/layout.h"
-#include "world/map/brindlecross/market.h"
-#include "world/map/brindlecross/yards.h"
+#include "world/map/catalogue.h"
 
 namespace ithmoor::godot_client::map {
 namespace {
 
-namespace brindlecross = world::map::brindlecross;
 namespace floors = world::floors;
+namespace market = world::map::market;
+namespace yards = world::map::yards;
 
 using client::scene_length;
 using client::map::storeys_height;
@@ -29,7 +29,6 @@ using protocol::Obstacle;
 using protocol::ObstacleKind;
 
 constexpr float PLAIN_WALL_HEIGHT = 2.5f;
-constexpr float TOWN_WALL_HEIGHT = 6;
 
 /// Props and stairs are drawn from their own lists, not from what blocks of them.
 bool is_drawn(const Obstacle& obstacle) {
@@ -37,40 +36,48 @@ bool is_drawn(const Obstacle& obstacle) {
 }
 
 /// Not the obstacle's own height, which says where a body can stand.
-float drawn_height(const MapLayout& layout, const floors::Landmarks& landmarks, const Obstacle& obstacle) {
+float drawn_height(const world::map::Town* known, const floors::Landmarks& landmarks, const Obstacle& obstacle) {
     if (obstacle.kind == ObstacleKind::Water) return 0;
     if (!obstacle.label) return PLAIN_WALL_HEIGHT;
     if (const protocol::Landmark* building = landmarks.find(*obstacle.label)) {
         return scene_length(building->height);
     }
-    return layout.name == brindlecross::ID && obstacle.label == "town_wall" ? TOWN_WALL_HEIGHT : PLAIN_WALL_HEIGHT;
+    const bool is_town_wall = known != nullptr && known->town_wall_height && obstacle.label == "town_wall";
+    return is_town_wall ? scene_length(*known->town_wall_height) : PLAIN_WALL_HEIGHT;
 }
 
-Array obstacle_entries(const MapLayout& layout, const floors::Landmarks& landmarks) {
+Array obstacle_entries(const MapLayout& layout, const world::map::Town* known, const floors::Landmarks& landmarks) {
     Array entries;
     for (const Obstacle& obstacle : layout.obstacles) {
         if (!is_drawn(obstacle)) continue;
         Dictionary entry;
         put(entry, "rect", to_rect2(obstacle.rect));
         put(entry, "kind", obstacle.kind);
-        put(entry, "height", drawn_height(layout, landmarks, obstacle));
+        put(entry, "height", drawn_height(known, landmarks, obstacle));
         put(entry, "label", obstacle.label.value_or(""));
         entries.push_back(entry);
     }
     return entries;
 }
 
-Array piece_row(const brindlecross::market::Piece& piece) {
+Array piece_row(const market::Piece& piece) {
     return Array::of({piece.name, piece.variant, piece.x, piece.y, piece.rot, piece.w, piece.d});
 }
 
-Array market_rows() {
-    Array rows = Array::from(brindlecross::market::MARKET, piece_row);
-    for (const brindlecross::market::Piece& piece : brindlecross::yards::pieces()) rows.push_back(piece_row(piece));
+Array piece_rows(const world::map::Scenery& scenery) {
+    const std::span<const std::span<const market::Piece>> lists = scenery.pieces();
+    std::size_t count = 0;
+    for (const std::span<const market::Piece> pieces : lists) count += pieces.size();
+    Array rows;
+    rows.resize(count);
+    std::size_t index = 0;
+    for (const std::span<const market::Piece> pieces : lists) {
+        for (const market::Piece& piece : pieces) rows.set(index++, piece_row(piece));
+    }
     return rows;
 }
 
-Dictionary yard_entry(const brindlecross::yards::Yard& yard) {
+Dictionary yard_entry(const yards::Yard& yard) {
     Dictionary entry;
     put(entry, "kit", yard.kind);
     put(entry, "rect",
@@ -126,8 +133,9 @@ PropEntries prop_entries(const MapLayout& layout) {
     PropEntries entries;
     for (std::size_t index = 0; index < layout.props.size(); ++index) {
         const protocol::Prop& prop = layout.props[index];
-        const protocol::Pos plan = floors::plan(map, {prop.x, prop.y});
-        const std::int32_t level = floors::level_at(map, {prop.x, prop.y});
+        const floors::Storey* storey = floors::floor_at(map, {prop.x, prop.y});
+        const std::int32_t level = storey != nullptr ? storey->level : 0;
+        const protocol::Pos plan = floors::plan(storey, {prop.x, prop.y});
         Dictionary entry;
         put(entry, "index", index);
         put(entry, "kind", prop.kind);
@@ -170,16 +178,18 @@ Dictionary stair_entry(const protocol::Stair& stair) {
 }  // namespace
 
 Dictionary to_godot(const MapLayout& layout) {
+    // A server's layout of one of our towns is shown with that town's scenery.
+    const world::map::Town* known = world::map::town(layout.name);
     const floors::Landmarks landmarks(layout);
     Dictionary town;
     put(town, "id", layout.name);
     put(town, "terrain", engine::instantiate<IthmoorTerrain>(world::terrain::Terrain(layout)));
     put(town, "bounds", to_rect2(layout.bounds));
     put(town, "spawn", to_vector3(client::map::ground(layout.spawn)));
-    put(town, "obstacles", obstacle_entries(layout, landmarks));
-    if (layout.name == brindlecross::ID) {
-        put(town, "market", market_rows());
-        put(town, "yards", Array::from(brindlecross::yards::YARDS, yard_entry));
+    put(town, "obstacles", obstacle_entries(layout, known, landmarks));
+    if (known != nullptr && known->scenery) {
+        put(town, "market", piece_rows(*known->scenery));
+        put(town, "yards", Array::from(known->scenery->yards(), yard_entry));
     }
     put(town, "areas", Array::from(layout.areas, area_entry));
     put(town, "landmarks", Array::from(layout.landmarks, landmark_entry));

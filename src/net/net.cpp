@@ -50,7 +50,7 @@ Net Net::start(Config config, Options options) {
                          .options = std::move(options),
                          .commands = std::move(commands.receiver),
                          .events = std::move(events.sender)};
-    if (const auto started = start_thread("", std::move(thread)); !started) {
+    if (const auto started = start_thread("net-session", std::move(thread)); !started) {
         throw std::runtime_error(fmt::format("can't start the network thread: {}", started.error()));
     }
     return {std::move(commands.sender), std::move(events.receiver)};

@@ -11,11 +11,6 @@ using protocol::Stair;
 
 constexpr std::int64_t HOP_ZONE_CM = 80;
 
-Pos plan_of(const Storey* floor, Pos point) {
-    if (floor == nullptr) return point;
-    return {wrapping_sub(point.x, floor->offset.x), wrapping_sub(point.y, floor->offset.y)};
-}
-
 /// How far along a flight a point on it lies.
 struct Climb {
     std::int64_t progress = 0;
@@ -43,12 +38,17 @@ std::int32_t level_at(const IndexedLayout& map, Pos point) {
     return floor == nullptr ? 0 : floor->level;
 }
 
-Pos plan(const IndexedLayout& map, Pos point) { return plan_of(floor_at(map, point), point); }
+Pos plan(const IndexedLayout& map, Pos point) { return plan(floor_at(map, point), point); }
+
+Pos plan(const Storey* storey, Pos point) {
+    if (storey == nullptr) return point;
+    return {wrapping_sub(point.x, storey->offset.x), wrapping_sub(point.y, storey->offset.y)};
+}
 
 const Stair* stair_at(const IndexedLayout& map, Pos point) {
     const Storey* floor = floor_at(map, point);
     const std::int32_t level = floor == nullptr ? 0 : floor->level;
-    const Pos plan_point = plan_of(floor, point);
+    const Pos plan_point = plan(floor, point);
     for (const Stair& stair : map.layout().stairs) {
         if (stair.level == level && covers(stair.rect, plan_point)) return &stair;
     }

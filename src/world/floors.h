@@ -25,6 +25,9 @@ inline constexpr std::int32_t STOREY_HEIGHT_CM = 300;
 /// Where the point would be if its storey stood on its building.
 [[nodiscard]] Pos plan(const IndexedLayout& map, Pos point);
 
+/// The same for a point known to lie on this storey, or on the ground plan for null.
+[[nodiscard]] Pos plan(const Storey* storey, Pos point);
+
 /// The flight under the point, edges included, that starts on the point's storey; or null.
 [[nodiscard]] const protocol::Stair* stair_at(const IndexedLayout& map, Pos point);
 

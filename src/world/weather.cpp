@@ -95,8 +95,9 @@ struct Spell {
     }
 };
 
+/// Between 0 and 1, with NaN as 0: a forced weather may come from any number a script passes.
 template <class Float>
-Float clamp01(Float value) {
+Float clamp01_nan_as_zero(Float value) {
     return std::isnan(value) ? 0 : std::clamp<Float>(value, 0, 1);
 }
 
@@ -118,7 +119,7 @@ double value_noise(std::uint64_t seed, Stream stream, std::uint64_t unix_ms, std
     return lerp(unit_at(key, period), unit_at(key, period + 1), smoothstep(progress));
 }
 
-double noise_level_for(double share_of_time) { return curve_at(SHARE_CURVE, clamp01(share_of_time)); }
+double noise_level_for(double share_of_time) { return curve_at(SHARE_CURVE, clamp01_nan_as_zero(share_of_time)); }
 
 /// 1 at the peak hour, falling evenly to 0 at `reach` hours either side.
 double nearness(double hour, double peak, double reach) { return 1 - std::min(std::abs(hour - peak) / reach, 1.0); }
@@ -126,7 +127,7 @@ double nearness(double hour, double peak, double reach) { return 1 - std::min(st
 /// The band that a noise level falls in; the higher in its band, the stronger the weather.
 Spell spell_for(double level, double summer) {
     const auto between = [level](Kind kind, double low, double high) {
-        return Spell{kind, static_cast<float>(clamp01((level - low) / (high - low)))};
+        return Spell{kind, static_cast<float>(clamp01_nan_as_zero((level - low) / (high - low)))};
     };
     double low = 0;
     for (const Band& band : BANDS) {
@@ -144,7 +145,7 @@ std::optional<Spell> fog_at(std::uint64_t seed, std::uint64_t slot_start, double
     const double threshold = noise_level_for(chance);
     const double level = value_noise(seed, Stream::Fog, slot_start, FOG_NOISE_MS);
     if (level >= threshold) return std::nullopt;
-    return Spell{Kind::Fog, clamp01(static_cast<float>(1 - level / std::max(threshold, 0.000001)))};
+    return Spell{Kind::Fog, clamp01_nan_as_zero(static_cast<float>(1 - level / std::max(threshold, 0.000001)))};
 }
 
 Spell slot_state(std::uint64_t seed, std::uint64_t slot_start) {
@@ -190,8 +191,8 @@ std::optional<Kind> from_key(std::string_view text) {
 }
 
 Look Weather::look() const {
-    const Look from = Spell{previous, clamp01(previous_intensity)}.look();
-    const Look to = Spell{kind, clamp01(intensity)}.look();
+    const Look from = Spell{previous, clamp01_nan_as_zero(previous_intensity)}.look();
+    const Look to = Spell{kind, clamp01_nan_as_zero(intensity)}.look();
     const float weight = eased(transition);
     return {.cloud_cover = lerp(from.cloud_cover, to.cloud_cover, weight),
             .rain = lerp(from.rain, to.rain, weight),
@@ -225,7 +226,7 @@ Weather weather_at(std::uint64_t region_seed, std::uint64_t unix_ms, std::uint64
 
 Weather settled(Kind kind, float intensity) {
     constexpr double middling_noise = 0.5;
-    const Spell spell{kind, clamp01(intensity)};
+    const Spell spell{kind, clamp01_nan_as_zero(intensity)};
     return {.intensity = spell.intensity,
             .previous_intensity = spell.intensity,
             .transition = 1,

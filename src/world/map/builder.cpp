@@ -132,6 +132,11 @@ bool Builder::is_obstructed(const Rect& rect) const {
     return std::ranges::any_of(layout_.obstacles, [&](const Obstacle& other) { return overlap(other.rect, rect); });
 }
 
+const Landmark* Builder::landmark(std::string_view name) const {
+    const auto found = std::ranges::find(layout_.landmarks, name, &Landmark::name);
+    return found == layout_.landmarks.end() ? nullptr : &*found;
+}
+
 void Builder::add_walls_and_door(std::string_view name, const Rect& footprint, Side door) {
     // The north and south walls cover the corners, and the other two fit between them.
     const Rect outside = grown(footprint, HALF_WALL);

@@ -84,6 +84,9 @@ public:
     /// Whether an obstacle reaches into a rectangle. One that only touches it does not.
     [[nodiscard]] bool is_obstructed(const Rect& rect) const;
 
+    /// The first landmark with exactly this name, or null. Adding to the map ends the pointer.
+    [[nodiscard]] const Landmark* landmark(std::string_view name) const;
+
     /// What has been built so far. Adding to the map ends every reference into its lists.
     [[nodiscard]] const MapLayout& layout() const { return layout_; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "world/map/vocabulary.h"
@@ -72,29 +73,61 @@ struct FurnitureItem {
 
 using Furniture = std::vector<FurnitureItem>;
 
-/// A piece of furniture in a room of any size.
-struct Furnishing {
-    PropKind kind;
-    Offset x;
-    Offset y;
-    Turns turns = 0;
+/// The furniture of one room as it is being planned, with the patterns that many plans share. It places items in a
+/// room of any size: an `Offset` that follows a wall stays as far from it.
+class Sketch {
+public:
+    explicit Sketch(Room room) : room_(room) {}
 
-    [[nodiscard]] constexpr FurnitureItem in(Room room) const {
-        return {kind, x.within(room.half_width), y.within(room.half_depth), turns};
-    }
+    void add(PropKind kind, Offset x, Offset y, Turns turns = 0);
+
+    /// Items spread evenly across the room, the outermost `reach` from the middle.
+    void row(int count, PropKind kind, Cm reach, Offset y);
+
+    /// As many shelves as the room is wide enough for, from one to `most`, with their backs on a line.
+    void back_shelves(int most, Offset line = back(0));
+
+    /// A shelf against each side wall.
+    void side_shelves(Offset y);
+
+    struct Series {
+        Offset first;
+        Cm step;
+        int count;
+    };
+
+    /// A grid of tables, column by column.
+    void tables(Series columns, Series rows);
+
+    [[nodiscard]] Furniture finish() && { return std::move(items_); }
+
+private:
+    Room room_;
+    Furniture items_;
 };
 
-/// What stands in every building of one base name.
-struct Interior {
+/// Furnishes a room of any size.
+using Draw = void (*)(Sketch& room);
+
+/// The furniture of every building of one base name.
+struct Plan {
     std::string_view base_name;
-    std::span<const Furnishing> furnishings;
+    Draw draw;
 };
 
 /// The name without its number: "home_11" gives "home".
 [[nodiscard]] std::string_view base_name(std::string_view name);
 
-/// The furniture that a table of interiors has for a building. Empty when it has none.
-[[nodiscard]] Furniture furnish(std::span<const Interior> interiors, std::string_view name, Room room);
+/// The plan for the base name of a building, or null.
+[[nodiscard]] const Plan* find_plan(std::span<const Plan> plans, std::string_view name);
+
+[[nodiscard]] Furniture drawn(Draw draw, Room room);
+
+/// The furniture that a table of plans has for a building. Empty when it has none.
+[[nodiscard]] Furniture furnish(std::span<const Plan> plans, std::string_view name, Room room);
+
+/// One room to live in, the same in every town: a bed, a hearth, a chest and a table.
+void home(Sketch& room);
 
 /// A town's way of furnishing its buildings.
 using FurnitureRule = Furniture (*)(std::string_view name, Room room);

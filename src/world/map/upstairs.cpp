@@ -135,7 +135,7 @@ void add_furniture(Builder& builder, std::string_view building, const Storey& st
 }
 
 void add_one(Builder& builder, const std::string& building) {
-    const Landmark* landmark = floors::Landmarks(builder.layout()).find(building);
+    const Landmark* landmark = builder.landmark(building);
     if (landmark == nullptr) return;
     const Storey storey{landmark->rect, landmark->door};
     const std::optional<Plan> plan = find_stairwell(builder, storey);

@@ -7,95 +7,78 @@ namespace {
 
 using enum PropKind;
 
-// Each row: kind, x, y, quarter turns.
-// clang-format off
-constexpr Furnishing HOME[] = {
-    {Bed,    left(55),  back(110),  0},
-    {Bed,    right(55), back(110),  0},
-    {Chest,  left(45),  back(260),  1},
-    {Chest,  right(45), back(260),  3},
-    {Table,  left(70),  front(320), 1},
-    {Barrel, right(45), front(90),  0},
-};
+void upper_home(Sketch& room) {
+    for (const Offset x : {left(55), right(55)}) room.add(Bed, x, back(110));
+    room.add(Chest, left(45), back(260), 1);
+    room.add(Chest, right(45), back(260), 3);
+    room.add(Table, left(70), front(320), 1);
+    room.add(Barrel, right(45), front(90));
+}
 
-constexpr Furnishing TAVERN[] = {
-    {Bed,   left(55),  front(420),  0},
-    {Chest, left(45),  front(620),  1},
-    {Bed,   right(55), front(420),  0},
-    {Chest, right(45), front(620),  3},
-    {Bed,   left(55),  front(780),  0},
-    {Chest, left(45),  front(980),  1},
-    {Bed,   right(55), front(780),  0},
-    {Chest, right(45), front(980),  3},
-    {Bed,   left(55),  front(1140), 0},
-    {Chest, left(45),  front(1340), 1},
-    {Bed,   right(55), front(1140), 0},
-    {Chest, right(45), front(1340), 3},
-};
+/// Rooms to let: a bed and a chest against each side wall, row after row toward the back.
+void tavern(Sketch& room) {
+    for (const Cm from_front : {420, 780, 1140}) {
+        room.add(Bed, left(55), front(from_front));
+        room.add(Chest, left(45), front(from_front + 200), 1);
+        room.add(Bed, right(55), front(from_front));
+        room.add(Chest, right(45), front(from_front + 200), 3);
+    }
+}
 
-constexpr Furnishing TAILOR[] = {
-    {Bed,    left(55),  back(110),  0},
-    {Chest,  right(45), back(70),   3},
-    {Table,  right(70), front(300), 3},
-    {Table,  left(70),  front(300), 1},
-    {Barrel, right(45), back(160),  0},
-};
+void tailor(Sketch& room) {
+    room.add(Bed, left(55), back(110));
+    room.add(Chest, right(45), back(70), 3);
+    room.add(Table, right(70), front(300), 3);
+    room.add(Table, left(70), front(300), 1);
+    room.add(Barrel, right(45), back(160));
+}
 
-constexpr Furnishing SMITHY[] = {
-    {Bed,    left(55),  back(110),  0},
-    {Bed,    left(175), back(110),  0},
-    {Chest,  right(45), back(70),   3},
-    {Table,  right(70), front(400), 3},
-    {Barrel, right(45), back(160),  0},
-    {Barrel, right(45), back(240),  0},
-};
+void smithy(Sketch& room) {
+    for (const Cm gap : {55, 175}) room.add(Bed, left(gap), back(110));
+    room.add(Chest, right(45), back(70), 3);
+    room.add(Table, right(70), front(400), 3);
+    for (const Cm gap : {160, 240}) room.add(Barrel, right(45), back(gap));
+}
 
-constexpr Furnishing MAGE_SHOP[] = {
-    {Bed,   left(55),  back(110),  0},
-    {Table, left(70),  front(400), 1},
-    {Table, right(70), front(400), 3},
-    {Chest, right(45), back(70),   3},
-    {Chest, right(45), back(180),  3},
-};
+void mage_shop(Sketch& room) {
+    room.add(Bed, left(55), back(110));
+    room.add(Table, left(70), front(400), 1);
+    room.add(Table, right(70), front(400), 3);
+    for (const Cm gap : {70, 180}) room.add(Chest, right(45), back(gap), 3);
+}
 
-constexpr Furnishing ARCHITECT[] = {
-    {Table, left(70),  front(300), 1},
-    {Table, right(70), front(300), 3},
-    {Table, left(70),  100,        1},
-    {Table, right(70), 100,        3},
-    {Bed,   right(55), back(110),  0},
-    {Chest, left(45),  back(70),   1},
-};
+void architect(Sketch& room) {
+    for (const Offset y : {front(300), Offset{100}}) {
+        room.add(Table, left(70), y, 1);
+        room.add(Table, right(70), y, 3);
+    }
+    room.add(Bed, right(55), back(110));
+    room.add(Chest, left(45), back(70), 1);
+}
 
-constexpr Furnishing CARPENTER[] = {
-    {Bed,    right(55), back(110),  0},
-    {Chest,  left(45),  back(70),   1},
-    {Chest,  left(45),  back(180),  1},
-    {Barrel, left(45),  front(330), 0},
-    {Barrel, left(45),  front(410), 0},
-    {Table,  right(70), front(300), 3},
-};
+void carpenter(Sketch& room) {
+    room.add(Bed, right(55), back(110));
+    for (const Cm gap : {70, 180}) room.add(Chest, left(45), back(gap), 1);
+    for (const Cm gap : {330, 410}) room.add(Barrel, left(45), front(gap));
+    room.add(Table, right(70), front(300), 3);
+}
 
-constexpr Furnishing PROVISIONER[] = {
-    {Barrel, left(45),   back(45),   0},
-    {Barrel, left(130),  back(45),   0},
-    {Barrel, right(45),  back(45),   0},
-    {Barrel, right(130), back(45),   0},
-    {Chest,  left(45),   front(330), 1},
-    {Chest,  right(45),  front(330), 3},
-    {Table,  right(70),  0,          3},
-    {Bed,    left(55),   back(330),  0},
-};
-// clang-format on
+void provisioner(Sketch& room) {
+    for (const Offset x : {left(45), left(130), right(45), right(130)}) room.add(Barrel, x, back(45));
+    room.add(Chest, left(45), front(330), 1);
+    room.add(Chest, right(45), front(330), 3);
+    room.add(Table, right(70), 0, 3);
+    room.add(Bed, left(55), back(330));
+}
 
-constexpr Interior INTERIORS[] = {
-    {"home", HOME},           {"tavern", TAVERN},       {"tailor", TAILOR},       {"smithy", SMITHY},
-    {"mage_shop", MAGE_SHOP}, {"architect", ARCHITECT}, {"carpenter", CARPENTER}, {"provisioner", PROVISIONER},
+constexpr Plan PLANS[] = {
+    {"home", upper_home},     {"tavern", tavern},       {"tailor", tailor},       {"smithy", smithy},
+    {"mage_shop", mage_shop}, {"architect", architect}, {"carpenter", carpenter}, {"provisioner", provisioner},
 };
 
 }  // namespace
 
-Furniture furniture(std::string_view name, Room room) { return furnish(INTERIORS, name, room); }
+Furniture furniture(std::string_view name, Room room) { return furnish(PLANS, name, room); }
 
 Footprint footprint_of(PropKind kind) {
     switch (kind) {

@@ -23,6 +23,9 @@ using protocol::SurfaceKind;
 
 using Cm = std::int32_t;
 
+/// The languages that players read place names in.
+enum class Language : std::uint8_t { English, Portuguese };
+
 /// Quarter turns, clockwise on a map with north at the top. Only the low two bits count.
 using Turns = std::uint8_t;
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "world/map/brindlecross/furniture.h"
-#include "world/map/kingsford/sketch.h"
 
 namespace ithmoor::world::map {
 namespace {
@@ -49,7 +48,7 @@ TEST(KingsfordFurniture, OnlyTheTownsOwnBuildingsAreFurnished) {
 
 TEST(KingsfordFurniture, WiderRoomGetsMoreShelves) {
     const auto shelves = [](Cm half_width) {
-        kingsford::buildings::Sketch sketch{{half_width, 500}};
+        Sketch sketch{{half_width, 500}};
         sketch.back_shelves(6);
         return std::move(sketch).finish();
     };

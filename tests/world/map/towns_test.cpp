@@ -14,7 +14,6 @@
 namespace ithmoor::world::map {
 namespace {
 
-using brindlecross::Language;
 using protocol::ServerMsg;
 
 struct Counts {
@@ -23,7 +22,7 @@ struct Counts {
     bool operator==(const Counts&) const = default;
 };
 
-struct Town {
+struct TownCase {
     std::string_view id;
     Counts counts;
     std::uint64_t fingerprint;
@@ -32,7 +31,7 @@ struct Town {
 // The fingerprints come from a separate calculation of each map. They change with any entry of any list, so a new one
 // means that the server's map has to change too.
 // clang-format off
-constexpr Town TOWNS[] = {
+constexpr TownCase TOWNS[] = {
     // id             walls waters prop_obstacles areas landmarks surfaces props doors floors stairs
     {"kingsford",    {505,  15,    3731,          13,   141,      136,     2707, 93,   0,     0},  0x2408DA492E735DE8},
     {"brindlecross", {236,  6,     4022,          7,    60,       123,     1705, 35,   10,    20}, 0x60F34E18A2FD7701},
@@ -64,7 +63,7 @@ std::uint64_t fingerprint_of(const MapLayout& map) {
     return hash;
 }
 
-class EachTown : public testing::TestWithParam<Town> {
+class EachTown : public testing::TestWithParam<TownCase> {
 protected:
     const MapLayout map_ = by_id(GetParam().id).value();
 };

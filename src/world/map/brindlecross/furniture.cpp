@@ -5,206 +5,132 @@ namespace {
 
 using enum PropKind;
 
-// Each row: kind, x, y, quarter turns.
+void bank(Sketch& room) {
+    room.row(9, Chest, 800, back(30));
+    for (const Cm x : {-330, 330}) room.add(Counter, x, back(220));
+    for (const Offset x : {left(30), right(30)}) room.add(Torch, x, front(40));
+}
+
+void barn(Sketch& room) {
+    for (const Offset x : {left(45), left(130), right(45)}) room.add(Barrel, x, back(45));
+    room.add(Trough, 0, back(45));
+}
+
+void shrine(Sketch& room) {
+    for (const Cm y : {-200, -50, 100}) room.add(Bed, left(110), y, 1);
+    for (const Cm y : {-200, -50, 100}) room.add(Bed, right(110), y, 3);
+    room.add(Trough, 0, back(40));
+    for (const Cm x : {-400, 400}) room.add(Lantern, x, back(50));
+    room.add(Shelf, right(25), back(250), 3);
+}
+
+void tavern(Sketch& room) {
+    for (const Cm y : {-110, 110}) room.add(Counter, left(40), y, 1);
+    for (const Cm y : {330, 410}) room.add(Barrel, left(40), y);
+    room.add(Hearth, right(250), back(45));
+    for (const Cm x : {-550, 500, 850}) {
+        for (const Cm y : {-250, 150, 500}) room.add(Table, x, y);
+    }
+}
+
+void tailor(Sketch& room) {
+    for (const Cm x : {-560, 560}) room.add(Loom, x, back(55));
+    room.side_shelves(-100);
+    room.add(Counter, 350, -200);
+}
+
+void smithy(Sketch& room) {
+    room.add(Forge, right(150), back(90));
+    room.add(Anvil, right(150), back(290));
+    for (const Cm gap : {420, 500}) room.add(Barrel, right(gap), back(50));
+    room.add(Counter, left(140), front(120));
+    for (const Cm y : {100, 350}) room.add(Shelf, left(25), y, 1);
+}
+
+void stable(Sketch& room) {
+    for (const Cm x : {-900, -660, -420, 420, 660, 900}) room.add(StableStall, x, back(155));
+    for (const Offset x : {left(45), right(45)}) room.add(Barrel, x, front(45));
+}
+
+void granary(Sketch& room) {
+    for (const Cm x : {1400, 1240, 1080, 920, 760}) {
+        room.add(Barrel, -x, back(40));
+        room.add(Barrel, x, back(40));
+    }
+    room.side_shelves(100);
+    room.add(Counter, left(140), front(120));
+}
+
+void greywell(Sketch& room) { room.add(Well, 0, back(120)); }
+
+void mage_shop(Sketch& room) {
+    for (const Cm x : {-600, -200, 200, 600}) room.add(Shelf, x, back(28));
+    room.add(Counter, 400, -150);
+    room.add(Table, -450, 150);
+    room.add(Chest, right(45), 350, 1);
+}
+
+void architect(Sketch& room) {
+    for (const Cm x : {-500, 0, 500}) room.add(Shelf, x, back(28));
+    for (const Cm x : {-550, 550}) room.add(Table, x, 100);
+    room.add(Counter, 450, -250);
+}
+
+void carpenter(Sketch& room) {
+    for (const Cm gap : {160, 480}) room.add(SawBench, right(gap), back(55));
+    for (const Cm y : {50, 300}) room.add(Shelf, left(25), y, 1);
+    room.add(Counter, left(140), front(120));
+    for (const Cm gap : {60, 140}) room.add(Barrel, left(gap), back(60));
+}
+
+void watermill(Sketch& room) {
+    for (const Offset x : {left(45), right(45)}) room.add(Barrel, x, back(45));
+    room.add(Counter, 0, back(70));
+}
+
+void provisioner(Sketch& room) {
+    for (const Cm x : {-600, -200, 200, 600}) room.add(Shelf, x, back(28));
+    for (const Cm y : {-150, 150}) room.add(Shelf, left(25), y, 1);
+    room.add(Counter, 400, 150);
+    for (const Cm y : {-300, -220, -140}) room.add(Barrel, right(45), y);
+}
+
+void watch_house(Sketch& room) {
+    for (const Cm x : {-600, -400, 400, 600}) room.add(Bed, x, back(110));
+    room.add(Counter, 450, -300);
+    for (const Cm y : {-100, 250}) room.add(Table, -600, y);
+    for (const Cm y : {0, 120}) room.add(Chest, right(45), y, 1);
+}
+
+void sawyers_shed(Sketch& room) { room.add(SawBench, 0, back(55)); }
+
 // clang-format off
-constexpr Furnishing HOME[] = {
-    {Bed,    left(55),   back(110), 0},
-    {Hearth, right(110), back(45),  0},
-    {Chest,  right(45),  0,         1},
-    {Table,  left(60),   -110,      1},
-};
-
-constexpr Furnishing BANK[] = {
-    {Chest,   -800,      back(30),  0},
-    {Chest,   -600,      back(30),  0},
-    {Chest,   -400,      back(30),  0},
-    {Chest,   -200,      back(30),  0},
-    {Chest,   0,         back(30),  0},
-    {Chest,   200,       back(30),  0},
-    {Chest,   400,       back(30),  0},
-    {Chest,   600,       back(30),  0},
-    {Chest,   800,       back(30),  0},
-    {Counter, -330,      back(220), 0},
-    {Counter, 330,       back(220), 0},
-    {Torch,   left(30),  front(40), 0},
-    {Torch,   right(30), front(40), 0},
-};
-
-constexpr Furnishing BARN[] = {
-    {Barrel, left(45),  back(45), 0},
-    {Barrel, left(130), back(45), 0},
-    {Barrel, right(45), back(45), 0},
-    {Trough, 0,         back(45), 0},
-};
-
-constexpr Furnishing SHRINE[] = {
-    {Bed,     left(110),  -200,      1},
-    {Bed,     left(110),  -50,       1},
-    {Bed,     left(110),  100,       1},
-    {Bed,     right(110), -200,      3},
-    {Bed,     right(110), -50,       3},
-    {Bed,     right(110), 100,       3},
-    {Trough,  0,          back(40),  0},
-    {Lantern, -400,       back(50),  0},
-    {Lantern, 400,        back(50),  0},
-    {Shelf,   right(25),  back(250), 3},
-};
-
-constexpr Furnishing TAVERN[] = {
-    {Counter, left(40),   -110,     1},
-    {Counter, left(40),   110,      1},
-    {Barrel,  left(40),   330,      0},
-    {Barrel,  left(40),   410,      0},
-    {Hearth,  right(250), back(45), 0},
-    {Table,   -550,       -250,     0},
-    {Table,   -550,       150,      0},
-    {Table,   -550,       500,      0},
-    {Table,   500,        -250,     0},
-    {Table,   500,        150,      0},
-    {Table,   500,        500,      0},
-    {Table,   850,        -250,     0},
-    {Table,   850,        150,      0},
-    {Table,   850,        500,      0},
-};
-
-constexpr Furnishing TAILOR[] = {
-    {Loom,    -560,      back(55), 0},
-    {Loom,    560,       back(55), 0},
-    {Shelf,   left(25),  -100,     1},
-    {Shelf,   right(25), -100,     3},
-    {Counter, 350,       -200,     0},
-};
-
-constexpr Furnishing SMITHY[] = {
-    {Forge,   right(150), back(90),   0},
-    {Anvil,   right(150), back(290),  0},
-    {Barrel,  right(420), back(50),   0},
-    {Barrel,  right(500), back(50),   0},
-    {Counter, left(140),  front(120), 0},
-    {Shelf,   left(25),   100,        1},
-    {Shelf,   left(25),   350,        1},
-};
-
-constexpr Furnishing STABLE[] = {
-    {StableStall, -900,      back(155), 0},
-    {StableStall, -660,      back(155), 0},
-    {StableStall, -420,      back(155), 0},
-    {StableStall, 420,       back(155), 0},
-    {StableStall, 660,       back(155), 0},
-    {StableStall, 900,       back(155), 0},
-    {Barrel,      left(45),  front(45), 0},
-    {Barrel,      right(45), front(45), 0},
-};
-
-constexpr Furnishing GRANARY[] = {
-    {Barrel,  -1400,     back(40),   0},
-    {Barrel,  1400,      back(40),   0},
-    {Barrel,  -1240,     back(40),   0},
-    {Barrel,  1240,      back(40),   0},
-    {Barrel,  -1080,     back(40),   0},
-    {Barrel,  1080,      back(40),   0},
-    {Barrel,  -920,      back(40),   0},
-    {Barrel,  920,       back(40),   0},
-    {Barrel,  -760,      back(40),   0},
-    {Barrel,  760,       back(40),   0},
-    {Shelf,   left(25),  100,        1},
-    {Shelf,   right(25), 100,        3},
-    {Counter, left(140), front(120), 0},
-};
-
-constexpr Furnishing GREYWELL[] = {
-    {Well, 0, back(120), 0},
-};
-
-constexpr Furnishing MAGE_SHOP[] = {
-    {Shelf,   -600,      back(28), 0},
-    {Shelf,   -200,      back(28), 0},
-    {Shelf,   200,       back(28), 0},
-    {Shelf,   600,       back(28), 0},
-    {Counter, 400,       -150,     0},
-    {Table,   -450,      150,      0},
-    {Chest,   right(45), 350,      1},
-};
-
-constexpr Furnishing ARCHITECT[] = {
-    {Shelf,   -500, back(28), 0},
-    {Shelf,      0, back(28), 0},
-    {Shelf,    500, back(28), 0},
-    {Table,   -550, 100,      0},
-    {Table,    550, 100,      0},
-    {Counter,  450, -250,     0},
-};
-
-constexpr Furnishing CARPENTER[] = {
-    {SawBench, right(160), back(55),   0},
-    {SawBench, right(480), back(55),   0},
-    {Shelf,    left(25),   50,         1},
-    {Shelf,    left(25),   300,        1},
-    {Counter,  left(140),  front(120), 0},
-    {Barrel,   left(60),   back(60),   0},
-    {Barrel,   left(140),  back(60),   0},
-};
-
-constexpr Furnishing WATERMILL[] = {
-    {Barrel,  left(45),  back(45), 0},
-    {Barrel,  right(45), back(45), 0},
-    {Counter, 0,         back(70), 0},
-};
-
-constexpr Furnishing PROVISIONER[] = {
-    {Shelf,   -600,      back(28), 0},
-    {Shelf,   -200,      back(28), 0},
-    {Shelf,   200,       back(28), 0},
-    {Shelf,   600,       back(28), 0},
-    {Shelf,   left(25),  -150,     1},
-    {Shelf,   left(25),  150,      1},
-    {Counter, 400,       150,      0},
-    {Barrel,  right(45), -300,     0},
-    {Barrel,  right(45), -220,     0},
-    {Barrel,  right(45), -140,     0},
-};
-
-constexpr Furnishing WATCH_HOUSE[] = {
-    {Bed,     -600,      back(110), 0},
-    {Bed,     -400,      back(110), 0},
-    {Bed,     400,       back(110), 0},
-    {Bed,     600,       back(110), 0},
-    {Counter, 450,       -300,      0},
-    {Table,   -600,      -100,      0},
-    {Table,   -600,      250,       0},
-    {Chest,   right(45), 0,         1},
-    {Chest,   right(45), 120,       1},
-};
-
-constexpr Furnishing SAWYERS_SHED[] = {
-    {SawBench, 0, back(55), 0},
-};
-
-constexpr Interior INTERIORS[] = {
-    {"home",         HOME},
-    {"farm",         HOME},
-    {"wardens_hut",  HOME},
-    {"bank",         BANK},
-    {"barn",         BARN},
-    {"shrine",       SHRINE},
-    {"tavern",       TAVERN},
-    {"tailor",       TAILOR},
-    {"smithy",       SMITHY},
-    {"stable",       STABLE},
-    {"granary",      GRANARY},
-    {"greywell",     GREYWELL},
-    {"mage_shop",    MAGE_SHOP},
-    {"architect",    ARCHITECT},
-    {"carpenter",    CARPENTER},
-    {"watermill",    WATERMILL},
-    {"provisioner",  PROVISIONER},
-    {"watch_house",  WATCH_HOUSE},
-    {"sawyers_shed", SAWYERS_SHED},
+constexpr Plan PLANS[] = {
+    // building      plan
+    {"home",         home},
+    {"farm",         home},
+    {"wardens_hut",  home},
+    {"bank",         bank},
+    {"barn",         barn},
+    {"shrine",       shrine},
+    {"tavern",       tavern},
+    {"tailor",       tailor},
+    {"smithy",       smithy},
+    {"stable",       stable},
+    {"granary",      granary},
+    {"greywell",     greywell},
+    {"mage_shop",    mage_shop},
+    {"architect",    architect},
+    {"carpenter",    carpenter},
+    {"watermill",    watermill},
+    {"provisioner",  provisioner},
+    {"watch_house",  watch_house},
+    {"sawyers_shed", sawyers_shed},
 };
 // clang-format on
 
 }  // namespace
 
-Furniture furniture(std::string_view name, Room room) { return furnish(INTERIORS, name, room); }
+Furniture furniture(std::string_view name, Room room) { return furnish(PLANS, name, room); }
 
 }  // namespace ithmoor::world::map::brindlecross

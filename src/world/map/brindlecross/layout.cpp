@@ -3,16 +3,15 @@
 #include "world/map/brindlecross/furniture.h"
 #include "world/map/brindlecross/sites.h"
 #include "world/map/brindlecross/steps.h"
-#include "world/storeys.h"
 
 namespace ithmoor::world::map::brindlecross {
 namespace {
 
 constexpr Pos SPAWN{0, 2600};
 
-Rect shrine_grounds(const MapLayout& town) {
+Rect shrine_grounds(const Builder& builder) {
     constexpr Cm MARGIN = 200;
-    const Landmark* shrine = floors::Landmarks(town).find("shrine");
+    const Landmark* shrine = builder.landmark("shrine");
     return grown(shrine != nullptr ? shrine->rect : Rect{}, MARGIN);
 }
 
@@ -23,7 +22,7 @@ void add_areas(Builder& builder) {
     builder.area("area_margin", FOREST_MARGIN, Patrolled);
     builder.area("area_larkfield", LARKFIELD, Patrolled);
     builder.area("area_watch", {-15000, -12500, 15000, 12500}, Patrolled);
-    builder.area("area_shrine", shrine_grounds(builder.layout()), Protected);
+    builder.area("area_shrine", shrine_grounds(builder), Protected);
     builder.area("area_ring", ORRENS_RING, Patrolled);
 }
 

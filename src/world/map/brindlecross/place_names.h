@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
-namespace ithmoor::world::map::brindlecross {
+#include "world/map/vocabulary.h"
 
-enum class Language : std::uint8_t { English, Portuguese };
+namespace ithmoor::world::map::brindlecross {
 
 /// What players read for the name of a landmark or the label of an area or an obstacle, in UTF-8. All homes share one
 /// text, and so do all towers, gates, farms and barns.

@@ -18,7 +18,7 @@ void add_market_square(Builder& builder) {
 }
 
 void add_pieces(Builder& builder) {
-    for (const std::span<const market::Piece> pieces : {market::MARKET, yards::pieces()}) {
+    for (const std::span<const market::Piece> pieces : yards::with_market()) {
         for (Obstacle& obstacle : market::obstacles(pieces)) builder.obstacle(std::move(obstacle));
     }
 }

@@ -1,5 +1,7 @@
 #include "world/map/brindlecross/yards.h"
 
+#include <array>
+
 #include "base/lasting.h"
 
 namespace ithmoor::world::map::brindlecross::yards {
@@ -203,6 +205,11 @@ constinit const std::span<const Yard> YARDS = ROWS;
 std::span<const Piece> pieces() {
     static const Lasting<std::vector<Piece>> PIECES{all_pieces()};
     return *PIECES;
+}
+
+std::span<const std::span<const Piece>> with_market() {
+    static const std::array<std::span<const Piece>, 2> LISTS{market::MARKET, pieces()};
+    return LISTS;
 }
 
 }  // namespace ithmoor::world::map::brindlecross::yards

@@ -1,27 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "world/map/brindlecross/market.h"
 
 namespace ithmoor::world::map::brindlecross::yards {
 
-/// The bit of one side in a yard's fence mask.
-[[nodiscard]] constexpr std::uint8_t fence_bit(Side side) { return static_cast<std::uint8_t>(1 << index_of(side)); }
-
-/// A fenced plot, in metres.
-struct Yard {
-    std::string_view kind;  ///< A constant text that says what stands in it.
-    double x0 = 0;          ///< The north-west corner.
-    double y0 = 0;
-    double x1 = 0;  ///< The south-east corner.
-    double y1 = 0;
-    std::uint8_t fence = 0;  ///< The `fence_bit` of every side that has a fence.
-    Side gate = Side::North;
-};
+using map::yards::fence_bit;
+using map::yards::Yard;
 
 extern const std::span<const Yard> YARDS;
 
@@ -34,6 +21,9 @@ void kit(const Yard& yard, std::vector<market::Piece>& pieces);
 /// Every piece beyond the market: each yard's fences and kit, then the loose pieces of the town and of the farms. The
 /// list is built on the first call, by any thread, and then shared.
 [[nodiscard]] std::span<const market::Piece> pieces();
+
+/// The market's pieces, then `pieces`: every piece of the town, in the order that the scene draws them.
+[[nodiscard]] std::span<const std::span<const market::Piece>> with_market();
 
 /// A length in metres, rounded to the centimetre like every generated position.
 [[nodiscard]] inline double snapped(double metres) { return to_cm(metres) / 100.0; }

@@ -1,7 +1,4 @@
-#include <algorithm>
-
 #include "world/map/kingsford/furniture.h"
-#include "world/map/kingsford/sketch.h"
 
 // One function for each kind of interior. Where two items collide, the earlier one stays.
 
@@ -9,13 +6,6 @@ namespace ithmoor::world::map::kingsford::buildings {
 namespace {
 
 using enum PropKind;
-
-void home(Sketch& room) {
-    room.add(Bed, left(55), back(110));
-    room.add(Hearth, right(110), back(45));
-    room.add(Chest, right(45), 0, 1);
-    room.add(Table, left(60), -110, 1);
-}
 
 void mansion(Sketch& room) {
     room.add(Hearth, right(320), back(45));
@@ -286,13 +276,8 @@ void brig(Sketch& room) {
     room.add(Bench, 0, front(80), 2);
 }
 
-struct NamedPlan {
-    std::string_view base_name;
-    void (*draw)(Sketch&);
-};
-
 // clang-format off
-constexpr NamedPlan PLANS[] = {
+constexpr Plan PLANS[] = {
     // building           plan
     {"noble",             mansion},
     {"shack",             shack},
@@ -353,14 +338,8 @@ constexpr NamedPlan PLANS[] = {
 }  // namespace
 
 Furniture plan(const BuildingRow& row, Room room) {
-    Sketch sketch{room};
-    const auto* named = std::ranges::find(PLANS, base_name(row.building.name), &NamedPlan::base_name);
-    if (named != std::end(PLANS)) {
-        named->draw(sketch);
-    } else if (row.category == Category::Home) {
-        home(sketch);
-    }
-    return std::move(sketch).finish();
+    if (const Plan* named = find_plan(PLANS, row.building.name)) return drawn(named->draw, room);
+    return row.category == Category::Home ? drawn(home, room) : Furniture{};
 }
 
 }  // namespace ithmoor::world::map::kingsford::buildings
