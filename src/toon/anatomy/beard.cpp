@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "toon/anatomy/anatomy.h"
+#include "toon/anatomy/standoff.h"
 #include "toon/geometry/primitives.h"
 
 namespace ithmoor::toon {
@@ -9,6 +10,9 @@ namespace {
 
 /// The azimuth of the sideburns of a full beard.
 constexpr float SIDEBURN = 1.94779f;
+
+/// The least that a beard stands off the skin, however coarse it is.
+constexpr float BEARD_CLEARANCE = 0.001f;
 
 struct BeardShell {
     float thickness = 0;
@@ -22,21 +26,24 @@ struct BeardShell {
 Geo beard_shell(const Anatomy& anatomy, const BeardShell& beard) {
     const Egg& egg = anatomy.egg;
     const float grows_from = egg.polar_at(egg.cy - 0.056f);
-    return egg.shell({
-        .lower =
-            [&](float azimuth) {
-                return egg.polar_at(egg.cy - 0.072f + 0.07f * std::pow(std::abs(azimuth) / SIDEBURN, 1.6f));
-            },
-        .upper = [&](float) { return beard.end_polar; },
-        .offset =
-            [&](float polar, float) {
-                return beard.growth * square(std::max((polar - grows_from) / (PI - grows_from), 0.0f));
-            },
-        .lift = beard.thickness,
-        .segments = anatomy.quality.count(16, 7, 6),
-        .rings = beard.rings,
-        .arc = Arc{-beard.reach, beard.reach},
-    });
+    return egg.shell(standing_off(
+        egg,
+        {
+            .lower =
+                [&](float azimuth) {
+                    return egg.polar_at(egg.cy - 0.072f + 0.07f * std::pow(std::abs(azimuth) / SIDEBURN, 1.6f));
+                },
+            .upper = [&](float) { return beard.end_polar; },
+            .offset =
+                [&](float polar, float) {
+                    return beard.growth * square(std::max((polar - grows_from) / (PI - grows_from), 0.0f));
+                },
+            .lift = beard.thickness,
+            .segments = anatomy.quality.count(16, 7, 6),
+            .rings = beard.rings,
+            .arc = Arc{-beard.reach, beard.reach},
+        },
+        anatomy.skull(), BEARD_CLEARANCE));
 }
 
 void add_stubble(const Anatomy& anatomy) {

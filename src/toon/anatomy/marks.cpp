@@ -1,5 +1,8 @@
 #include "toon/anatomy/marks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "toon/geometry/primitives.h"
 
 namespace ithmoor::toon {
@@ -29,19 +32,30 @@ void on_head(const Anatomy& anatomy, const Geo& shape, Colour colour, const Deca
 /// The polar angle of a height above the head's centre.
 float polar_above_centre(const Anatomy& anatomy, float height) { return anatomy.egg.polar_at(anatomy.egg.cy + height); }
 
+/// Under the eyes, over which the lids close, and across the nose.
 void add_freckles(const Anatomy& anatomy) {
+    constexpr float SIZE = 0.0045f;
+    constexpr float CLEARANCE = 0.001f;  // From the eyes.
     struct Freckle {
-        float height;
+        float drop;  ///< Below the highest.
         float azimuth;
     };
     constexpr Freckle FRECKLES[] = {
-        {-0.012f, -0.5890309f}, {-0.020f, -0.4358954f}, {-0.026f, -0.6574636f}, {-0.012f, 0.5890309f},
-        {-0.020f, 0.4358954f},  {-0.026f, 0.6574636f},  {-0.012f, -0.1337316f}, {-0.014f, 0.1337316f},
+        {0, -0.5890309f},     {0.008f, -0.4358954f}, {0.014f, -0.6574636f}, {0, 0.5890309f},
+        {0.008f, 0.4358954f}, {0.014f, 0.6574636f},  {0, -0.1337316f},      {0.002f, 0.1337316f},
     };
+    const float highest = anatomy.under_eyes() - SIZE - CLEARANCE;
+    const float nearest = anatomy.beside_nose() + SIZE + CLEARANCE;
     const Colour colour = lerp(0.62f * anatomy.colouring.skin, FRECKLE_BROWN, 0.3f);
     const Geo spot = geo::disc(6);
-    for (const auto [height, azimuth] : FRECKLES) {
-        on_head(anatomy, spot, colour, {polar_above_centre(anatomy, height), azimuth, 0.0045f, 0.0045f});
+    for (auto [drop, azimuth] : FRECKLES) {
+        const float polar = anatomy.egg.polar_at(highest - drop);
+        // Those on the bridge of the nose move out onto the cheeks as far as the nose is wide.
+        const float half_width = anatomy.egg.section(polar).half_width;
+        if (half_width * std::abs(std::sin(azimuth)) < nearest) {
+            azimuth = std::copysign(std::asin(std::min(nearest / half_width, 1.0f)), azimuth);
+        }
+        on_head(anatomy, spot, colour, {polar, azimuth, SIZE, SIZE});
     }
 }
 
