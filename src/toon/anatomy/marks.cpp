@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "toon/geometry/primitives.h"
 
@@ -22,11 +24,34 @@ struct Decal {
 };
 
 /// Lays a shape that faces -z on the skin, facing outwards.
-void on_head(const Anatomy& anatomy, const Geo& shape, Colour colour, const Decal& decal) {
+Place place_of(const Anatomy& anatomy, const Decal& decal) {
     const V3 origin = anatomy.egg.point(decal.polar, decal.azimuth, decal.lift);
     const V3 outward = normalised(anatomy.egg.point(decal.polar, decal.azimuth, decal.lift + 0.01f) - origin);
     const M3 basis = M3::from_unit_vectors(FORWARD, outward) * M3::about_z(decal.spin);
-    anatomy.add_to_head(shape, colour, {origin, basis, {decal.scale_x, decal.scale_y, 1}}, Ink::Off);
+    return {origin, basis, {decal.scale_x, decal.scale_y, 1}};
+}
+
+void on_head(const Anatomy& anatomy, const Geo& shape, Colour colour, const Decal& decal) {
+    anatomy.add_to_head(shape, colour, place_of(anatomy, decal), Ink::Off);
+}
+
+/// Moves lines on the skin down together, as far as their highest point must go to lie clear of the eyes.
+void lower_under_eyes(const Anatomy& anatomy, std::span<Decal> decals) {
+    constexpr float CLEARANCE = 0.001f;
+    constexpr int TRIES = 3;  // Each move turns the lines a little with the skin.
+    const Geo line = geo::quad();
+    for (int attempt = 0; attempt < TRIES; ++attempt) {
+        float top = -INFINITY;
+        for (const Decal& decal : decals) {
+            const M4 transform = place_of(anatomy, decal).transform();
+            for (const V3 corner : line.positions) top = std::max(top, (transform * corner).y);
+        }
+        const float excess = top - (anatomy.under_eyes() - CLEARANCE);
+        if (!(excess > 0)) return;
+        for (Decal& decal : decals) {
+            decal.polar = anatomy.egg.polar_at(anatomy.egg.point(decal.polar, decal.azimuth, 0).y - excess);
+        }
+    }
 }
 
 /// The polar angle of a height above the head's centre.
@@ -61,21 +86,21 @@ void add_freckles(const Anatomy& anatomy) {
 
 void add_scar(const Anatomy& anatomy) {
     constexpr float SLOPE = 0.7f;
-    const Geo line = geo::quad();
     const float polar = polar_above_centre(anatomy, -0.03f);
-    on_head(anatomy, line, SCAR,
-            {.polar = polar, .azimuth = -0.7f, .scale_x = 0.05f, .scale_y = 0.005f, .spin = SLOPE});
+    std::vector<Decal> decals{{.polar = polar, .azimuth = -0.7f, .scale_x = 0.05f, .scale_y = 0.005f, .spin = SLOPE}};
     for (const float along : {-1.0f, 0.0f, 1.0f}) {
-        const Decal stitch{
+        decals.push_back({
             .polar = polar - 0.0264f * along,
             .azimuth = -0.7f + 0.0384f * along,
             .scale_x = 0.0035f,
             .scale_y = 0.016f,
             .spin = SLOPE,
             .lift = 0.0032f,
-        };
-        on_head(anatomy, line, SCAR, stitch);
+        });
     }
+    lower_under_eyes(anatomy, decals);
+    const Geo line = geo::quad();
+    for (const Decal& decal : decals) on_head(anatomy, line, SCAR, decal);
 }
 
 void add_age_lines(const Anatomy& anatomy, AgeLines age) {
@@ -88,16 +113,18 @@ void add_age_lines(const Anatomy& anatomy, AgeLines age) {
                 {.polar = forehead - 0.08f * up, .scale_x = 0.06f - 0.01f * up, .scale_y = 0.0035f});
     }
     if (age != AgeLines::Deep) return;
+    std::vector<Decal> cheek_folds;
     for (const Side& side : SIDES) {
-        const Decal cheek_fold{
+        cheek_folds.push_back({
             .polar = polar_above_centre(anatomy, -0.045f),
             .azimuth = 0.42f * side.sign,
             .scale_x = 0.0035f,
             .scale_y = 0.04f,
             .spin = 0.35f * side.sign,
-        };
-        on_head(anatomy, line, colour, cheek_fold);
+        });
     }
+    lower_under_eyes(anatomy, cheek_folds);
+    for (const Decal& fold : cheek_folds) on_head(anatomy, line, colour, fold);
 }
 
 }  // namespace

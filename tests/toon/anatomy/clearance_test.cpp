@@ -90,64 +90,90 @@ TEST(Clearance, ALidClosesOverTheWholeEye) {
     }
 }
 
-/// A look whose face has freckles, with the rest of its face chosen by `look`.
-Look freckled(Look look) {
-    for (std::uint8_t colour = 0; look.mark() != Mark::Freckles; ++colour) look.hair_color = colour;
-    look.hair_force = Hair::Bald;
-    return look;
-}
+/// Marks drawn on the skin, each in a colour of its own.
+struct Marking {
+    const char* name;
+    Look (*given)(Look);  ///< A look with the mark, its face otherwise as before.
+    Colour (*colour)(Colour skin);
+};
 
-TEST(Clearance, FrecklesShowOnTheCheeks) {
-    for (const NoseStyle nose : enum_values<NoseStyle>) {
-        for (Look look : eye_looks()) {
-            for (const float stoutness : STOUTNESS) {
-                look.nose = wrap<std::uint8_t>(index_of(nose) + 1);
-                look = freckled(with_stoutness(look, stoutness));
-                const Dims dims = dims_of(look.sliders());
-                const FaceLayout layout = face_layout(look.face().eye, dims);
-                const PerBone<V3> joints = rig::skel(dims, layout).joints();
-                const Buf body = bare_figure(look).body;
+constexpr Marking MARKINGS[] = {
+    {"freckles",
+     [](Look look) {
+         for (std::uint8_t colour = 0; look.mark() != Mark::Freckles; ++colour) look.hair_color = colour;
+         return look;
+     },
+     [](Colour skin) {
+         return 0.62f * skin + (Colour{0.2541522f, 0.0684782f, 0.0231534f} - 0.62f * skin) * 0.3f;
+     }},
+    {"a scar",
+     [](Look look) {
+         for (int seed = 0; look.mark() != Mark::Scar; ++seed) {
+             look.hair_color = wrap<std::uint8_t>(seed % 8);
+             look.skin = wrap<std::uint8_t>(seed / 8);
+         }
+         return look;
+     },
+     [](Colour) {
+         return Colour{0.2541522f, 0.0423114f, 0.0343398f};
+     }},
+    {"deep age lines",
+     [](Look look) {
+         look.role = "elder";
+         return look;
+     },
+     [](Colour skin) { return 0.55f * skin; }},
+};
 
-                const Colour skin = Colouring::of(look).skin;
-                const Colour brown{0.2541522f, 0.0684782f, 0.0231534f};
-                const Colour spot = 0.62f * skin + (brown - 0.62f * skin) * 0.3f;
-                const auto is_freckle = [&](Index vertex) {
-                    const Rgba& colour = body.colours[vertex];
-                    return length(V3{colour.r, colour.g, colour.b} - spot) < 1e-5f;
-                };
-                // What could lie in front of a freckle: the face, the eyes and the lids.
-                const Buf face = triangles_on(body, {Bone::Head, Bone::EyeL, Bone::EyeR, Bone::LidL, Bone::LidR});
-                Buf rest = face;
-                rest.indices.clear();
-                std::vector<Index> freckles;
-                for (std::size_t triangle = 0; triangle < triangle_count(face.indices); ++triangle) {
-                    const auto corners = triangle_at(face.indices, triangle);
-                    if (is_freckle(corners[0])) {
-                        freckles.insert(freckles.end(), corners.begin(), corners.end());
-                    } else {
-                        rest.indices.insert(rest.indices.end(), corners.begin(), corners.end());
+TEST(Clearance, MarksShowOnTheSkin) {
+    for (const Marking& marking : MARKINGS) {
+        for (const NoseStyle nose : enum_values<NoseStyle>) {
+            for (Look look : eye_looks()) {
+                for (const float stoutness : STOUTNESS) {
+                    look.nose = wrap<std::uint8_t>(index_of(nose) + 1);
+                    look.hair_force = Hair::Bald;
+                    look = marking.given(with_stoutness(look, stoutness));
+                    const Dims dims = dims_of(look.sliders());
+                    const PerBone<V3> joints = rig::skel(dims, face_layout(look.face().eye, dims)).joints();
+                    const Buf body = bare_figure(look).body;
+
+                    const Colour colour = marking.colour(Colouring::of(look).skin);
+                    const auto is_mark = [&](Index vertex) {
+                        const Rgba& rgba = body.colours[vertex];
+                        return length(V3{rgba.r, rgba.g, rgba.b} - colour) < 1e-5f;
+                    };
+                    // What could lie in front of a mark: the face, the eyes and the lids.
+                    const Buf face = triangles_on(body, {Bone::Head, Bone::EyeL, Bone::EyeR, Bone::LidL, Bone::LidR});
+                    Buf rest = face;
+                    rest.indices.clear();
+                    std::vector<Index> mark;
+                    for (std::size_t triangle = 0; triangle < triangle_count(face.indices); ++triangle) {
+                        const auto corners = triangle_at(face.indices, triangle);
+                        auto& into = is_mark(corners[0]) ? mark : rest.indices;
+                        into.insert(into.end(), corners.begin(), corners.end());
                     }
-                }
-                ASSERT_EQ(freckles.size(), 8 * 6 * 3);
-                std::sort(freckles.begin(), freckles.end());
-                freckles.erase(std::unique(freckles.begin(), freckles.end()), freckles.end());
+                    ASSERT_FALSE(mark.empty()) << marking.name;
+                    std::sort(mark.begin(), mark.end());
+                    mark.erase(std::unique(mark.begin(), mark.end()), mark.end());
 
-                float lid_reach = 0;
-                for (const Side& side : SIDES) {
-                    lid_reach = std::max(lid_reach, furthest_vertex(triangles_on(body, {side.lid}), joints[side.eye]));
-                }
-                for (const Index vertex : freckles) {
-                    const V3 at = body.positions[vertex];
-                    const std::string where =
-                        fmt::format("{} eyes, {} nose, stoutness {}: the freckle's point ({:.4f}, {:.4f}, {:.4f})",
-                                    name_of(look.face().eye), name_of(nose), stoutness, at.x, at.y, at.z);
-                    ASSERT_EQ(reach(rest, at, FORWARD), 0) << where << " is hidden from the front";
+                    float lid_reach = 0;
                     for (const Side& side : SIDES) {
-                        const V3 eye = joints[side.eye];
-                        const float aside = std::hypot(at.x - eye.x, at.y - eye.y);
-                        ASSERT_GT(aside, lid_reach + MARGIN)
-                            << where << " lies " << aside << " m across from the centre of a lid that reaches "
-                            << lid_reach << " m";
+                        lid_reach =
+                            std::max(lid_reach, furthest_vertex(triangles_on(body, {side.lid}), joints[side.eye]));
+                    }
+                    for (const Index vertex : mark) {
+                        const V3 at = body.positions[vertex];
+                        const std::string where = fmt::format(
+                            "{} eyes, {} nose, stoutness {}: a point of {} at ({:.4f}, {:.4f}, {:.4f})",
+                            name_of(look.face().eye), name_of(nose), stoutness, marking.name, at.x, at.y, at.z);
+                        ASSERT_EQ(reach(rest, at, FORWARD), 0) << where << " is hidden from the front";
+                        for (const Side& side : SIDES) {
+                            const V3 eye = joints[side.eye];
+                            const float aside = std::hypot(at.x - eye.x, at.y - eye.y);
+                            ASSERT_GT(aside, lid_reach + MARGIN)
+                                << where << " lies " << aside << " m across from the centre of a lid that reaches "
+                                << lid_reach << " m";
+                        }
                     }
                 }
             }
