@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "toon/body/face_layout.h"
@@ -43,7 +44,19 @@ struct Anatomy {
     /// Eyes, brows, nose, mouth, beard and marks. A far face has only eyes and a beard.
     void face_parts() const;
 
-    void facial_hair() const;
+    /// The shell of a beard, laid over the skull.
+    struct BeardLayer {
+        Shell band;
+        float raise = 0;  ///< How much further than the beard's own thickness it stands off, to clear the skull.
+    };
+
+    /// None for a beard without a shell.
+    [[nodiscard]] std::optional<BeardLayer> beard_layer() const;
+
+    void facial_hair() const { lay_beard(beard_layer()); }
+
+    /// The beard, with the shell that `beard_layer` gives.
+    void lay_beard(const std::optional<BeardLayer>& layer) const;
 
     /// The height, relative to the head joint, below which nothing of the eyes reaches, whether the lids are open or
     /// closed.

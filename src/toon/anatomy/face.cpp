@@ -91,7 +91,7 @@ struct Lid {
 Lid lid_of(const Anatomy& anatomy, std::span<const Spot> spots) {
     constexpr float SIZE = 1.07f;         // In radii of the eye, at the least.
     constexpr float CLEARANCE = 0.0006f;  // Between the lid's inside and the furthest part of the eye.
-    Geo shape = geo::sphere_part(anatomy.quality.count(14, 14, 14), 4, PI / 2);
+    Geo shape = geo::sphere_part(anatomy.quality.count(14, 12, 12), 4, PI / 2);
     const float radius =
         std::max(SIZE * anatomy.face.eye_r, (eye_reach(anatomy, spots) + CLEARANCE) / inner_radius(shape));
     return {std::move(shape), radius};
@@ -246,6 +246,7 @@ float Anatomy::beside_nose() const {
 }
 
 void Anatomy::face_parts() const {
+    const std::optional<BeardLayer> beard = beard_layer();
     if (quality.is_far()) {
         for (const Side& side : SIDES) add_far_eye(*this, side);
     } else {
@@ -253,9 +254,9 @@ void Anatomy::face_parts() const {
         for (const Side& side : SIDES) add_eye(*this, side, choice.eye);
         add_brows(*this, choice.brow);
         add_nose(*this, choice.nose);
-        add_mouth(*this, choice.mouth);
+        add_mouth(*this, choice.mouth, beard ? beard->raise : 0);
     }
-    facial_hair();
+    lay_beard(beard);
     if (quality.is_near()) add_marks(*this);
 }
 

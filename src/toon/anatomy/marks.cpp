@@ -114,6 +114,7 @@ void add_age_lines(const Anatomy& anatomy, AgeLines age) {
     }
     if (age != AgeLines::Deep) return;
     std::vector<Decal> cheek_folds;
+    cheek_folds.reserve(SIDES.size());
     for (const Side& side : SIDES) {
         cheek_folds.push_back({
             .polar = polar_above_centre(anatomy, -0.045f),

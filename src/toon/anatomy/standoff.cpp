@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "toon/math/scalar.h"
@@ -25,38 +26,64 @@ struct Face {
 /// The flat faces that `Egg::shell` lays for a band, without the tuck, looked up by polar angle and azimuth.
 class Facets {
 public:
-    Facets(const Egg& egg, const Shell& band)
+    /// Only the rings that reach into the polar angles from `top` to `bottom` are laid; the band is looked up there.
+    Facets(const Egg& egg, const Shell& band, float top = 0, float bottom = PI)
         : band_(band), arc_(band.arc.value_or(Arc{-PI, PI})), columns_(band.segments + 1) {
-        corners_.reserve((band.rings + 1) * columns_);
+        std::vector<Spot> ends(columns_);  // The polar angles at which each column begins and ends.
+        for (int column = 0; column < columns_; ++column) {
+            const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
+            ends[column] = {band.lower ? band.lower(azimuth) : 0, band.upper(azimuth)};
+        }
+        corners_.resize((band.rings + 1) * columns_);
         for (int ring = 0; ring <= band.rings; ++ring) {
+            const float t = fraction(ring, band.rings);
+            const float step = 1 / static_cast<float>(band.rings);
+            const bool wanted = std::any_of(ends.begin(), ends.end(), [&](const Spot& end) {
+                return lerp(end.polar, end.azimuth, t + step) >= top &&
+                       lerp(end.polar, end.azimuth, t - step) <= bottom;
+            });
             for (int column = 0; column < columns_; ++column) {
                 const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
-                const float from = band.lower ? band.lower(azimuth) : 0;
-                const float polar = lerp(from, band.upper(azimuth), fraction(ring, band.rings));
+                const float polar = lerp(ends[column].polar, ends[column].azimuth, t);
+                Corner& corner = corners_[ring * columns_ + column];
+                corner.spot = {polar, azimuth};
+                corner.laid = wanted;
+                if (!wanted) continue;
                 const float lift = (band.offset ? band.offset(polar, azimuth) : 0) + band.lift;
-                corners_.push_back({{polar, azimuth}, egg.point(polar, azimuth, lift)});
+                corner.at = egg.point(polar, azimuth, lift);
             }
         }
     }
 
-    /// Its corners, and points between them: where two faceted bands come closest lies at a corner of one, or where
-    /// an edge of one crosses an edge of the other.
-    [[nodiscard]] std::vector<Spot> spots() const {
-        constexpr int BETWEEN = 2;  // Steps from one corner to the next.
-        std::vector<Spot> all;
-        all.reserve((BETWEEN * band_.rings + 1) * (BETWEEN * band_.segments + 1));
-        for (int ring = 0; ring <= BETWEEN * band_.rings; ++ring) {
-            for (int column = 0; column <= BETWEEN * band_.segments; ++column) {
-                const Spot& first = corner(ring / BETWEEN, column / BETWEEN).spot;
-                const Spot& last =
-                    corner(std::min(ring / BETWEEN + 1, band_.rings), std::min(column / BETWEEN + 1, band_.segments))
-                        .spot;
-                const float down = fraction(ring % BETWEEN, BETWEEN);
-                const float along = fraction(column % BETWEEN, BETWEEN);
-                all.push_back({lerp(first.polar, last.polar, down), lerp(first.azimuth, last.azimuth, along)});
+    /// The polar angles that the band spans.
+    [[nodiscard]] std::pair<float, float> polar_span() const {
+        float top = INFINITY;
+        float bottom = -INFINITY;
+        for (const Corner& corner : corners_) {
+            top = std::min(top, corner.spot.polar);
+            bottom = std::max(bottom, corner.spot.polar);
+        }
+        return {top, bottom};
+    }
+
+    /// Visits its corners: where it stands highest.
+    template <class Visit>
+    void each_corner(Visit visit) const {
+        for (const Corner& corner : corners_) {
+            if (corner.laid) visit(corner.spot);
+        }
+    }
+
+    /// Visits the middles of the diagonals that split its quads: about where it sinks lowest.
+    template <class Visit>
+    void each_middle(Visit visit) const {
+        for (int ring = 0; ring < band_.rings; ++ring) {
+            for (int column = 0; column < band_.segments; ++column) {
+                const Spot& here = corner(ring, column).spot;
+                const Spot& across = corner(ring + 1, column + 1).spot;
+                visit(Spot{(here.polar + across.polar) / 2, (here.azimuth + across.azimuth) / 2});
             }
         }
-        return all;
     }
 
     /// The face of the band at a spot, as a point on it and its normal; none outside the band.
@@ -74,6 +101,7 @@ public:
         const float v = down - static_cast<float>(ring);
 
         // The quad's two triangles share the diagonal from its first corner to the opposite one.
+        if (!corner(ring, column).laid || !corner(ring + 1, column).laid) return std::nullopt;
         const V3 a = corner(ring, column).at;
         const V3 a_next = corner(ring, column + 1).at;
         const V3 b = corner(ring + 1, column).at;
@@ -87,6 +115,7 @@ private:
     struct Corner {
         Spot spot;
         V3 at;
+        bool laid = false;
     };
 
     [[nodiscard]] const Corner& corner(int ring, int column) const { return corners_[ring * columns_ + column]; }
@@ -107,17 +136,19 @@ Shell standing_off(const Egg& egg, Shell band, const Shell& beneath, float clear
         return std::abs(across) > 1e-9f ? dot(face.at - centre, face.normal) / across : INFINITY;
     };
     const Facets over(egg, band);
-    const Facets under(egg, beneath);
+    const auto [highest, lowest_polar] = over.polar_span();
+    const Facets under(egg, beneath, highest, lowest_polar);
     float lowest = INFINITY;
-    for (const Facets* facets : {&over, &under}) {
-        for (const Spot& spot : facets->spots()) {
-            const std::optional<Face> top = over.face_at(spot);
-            const std::optional<Face> bottom = under.face_at(spot);
-            if (!top || !bottom) continue;
-            const V3 ray = normalised((top->at + bottom->at) / 2 - centre);
-            lowest = std::min(lowest, distance(*top, ray) - distance(*bottom, ray));
-        }
-    }
+    const auto measure = [&](const Spot& spot) {
+        const std::optional<Face> top = over.face_at(spot);
+        const std::optional<Face> bottom = under.face_at(spot);
+        if (!top || !bottom) return;
+        const V3 ray = normalised((top->at + bottom->at) / 2 - centre);
+        lowest = std::min(lowest, distance(*top, ray) - distance(*bottom, ray));
+    };
+    // The two come closest where what lies beneath stands highest or the band above sinks lowest.
+    under.each_corner(measure);
+    over.each_middle(measure);
     if (lowest < clearance) band.lift += clearance - lowest;
     return band;
 }

@@ -352,5 +352,40 @@ TEST(Clearance, HairThatHangsOverTheEarsHidesThem) {
     }
 }
 
+TEST(Clearance, MouthsLieOverTheBeard) {
+    for (const Beard beard : {Beard::Stubble, Beard::Full, Beard::Long}) {
+        for (const MouthStyle style : enum_values<MouthStyle>) {
+            for (const Quality& quality : qualities(false)) {
+                for (const float stoutness : STOUTNESS) {
+                    const Look look = with_stoutness({.beard_style = wrap<std::uint8_t>(index_of(beard)),
+                                                      .mouth = wrap<std::uint8_t>(index_of(style) + 1)},
+                                                     stoutness);
+                    const Sitting sitting{look, quality};
+                    const Buf face = sitting.build(&Anatomy::face_parts);
+                    const Buf shell = sitting.build(&Anatomy::facial_hair);
+                    const FaceLayout layout = face_layout(look.face().eye, sitting.dims());
+                    // The mouth is what the face has round the mouth's height that the beard has not.
+                    const auto of_beard = [&](V3 at) {
+                        return std::any_of(shell.positions.begin(), shell.positions.end(),
+                                           [&](V3 hair) { return length(hair - at) < 1e-6f; });
+                    };
+                    for (std::size_t vertex = 0; vertex < face.positions.size(); ++vertex) {
+                        const V3 at = face.positions[vertex];
+                        if (face.bones[vertex][0] != Bone::Head || std::abs(at.x) > 0.045f ||
+                            std::abs(at.y - layout.mouth_y) > 0.03f || of_beard(at)) {
+                            continue;
+                        }
+                        const float depth = reach(shell, at, FORWARD);
+                        ASSERT_EQ(depth, 0) << fmt::format(
+                            "{} mouth over a {} beard, {}: its point ({:.4f}, {:.4f}, {:.4f}) lies {:.4f} m under the "
+                            "beard",
+                            name_of(style), name_of(beard), describe(quality, stoutness), at.x, at.y, at.z, depth);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ithmoor::toon
