@@ -23,11 +23,13 @@ float clearance(const Anatomy& anatomy, float raise) {
                         : beard == Beard::Full || beard == Beard::Long ? 0.016f
                                                                        : 0.002f;
     if (raise <= 0) return least;
-    // A shell raised along the skin's slant comes forward by more than it rises.
+    // A shell raised along the skin's slant comes forward by more than it rises: by twice as much at the most, where
+    // the chin slopes back at 60 degrees.
+    constexpr float LEAST_AHEAD = 0.5f;
     const Egg& egg = anatomy.egg;
     const float polar = egg.polar_at(anatomy.face.mouth_y);
     const float ahead = -normalised(egg.point(polar, 0, 1) - egg.point(polar, 0, 0)).z;
-    return least + raise / std::max(ahead, 0.5f);
+    return least + raise / std::max(ahead, LEAST_AHEAD);
 }
 
 /// A mouth's line before it is tuned to the character.
