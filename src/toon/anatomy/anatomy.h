@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "toon/body/face_layout.h"
@@ -34,16 +35,41 @@ struct Anatomy {
     /// Torso, neck, legs and arms, without the triangles that are hidden.
     void body() const;
 
-    /// The skull and the ears.
+    /// The skull and the ears, unless the hair hides them.
     void head() const;
+
+    /// The band of the egg that makes the skull.
+    [[nodiscard]] Shell skull() const;
 
     /// Eyes, brows, nose, mouth, beard and marks. A far face has only eyes and a beard.
     void face_parts() const;
 
-    void facial_hair() const;
+    /// The shell of a beard, laid over the skull.
+    struct BeardLayer {
+        Shell band;
+        float raise = 0;  ///< How much further than the beard's own thickness it stands off, to clear the skull.
+    };
+
+    /// None for a beard without a shell.
+    [[nodiscard]] std::optional<BeardLayer> beard_layer() const;
+
+    void facial_hair() const { lay_beard(beard_layer()); }
+
+    /// The beard, with the shell that `beard_layer` gives.
+    void lay_beard(const std::optional<BeardLayer>& layer) const;
+
+    /// The height, relative to the head joint, below which nothing of the eyes reaches, whether the lids are open or
+    /// closed.
+    [[nodiscard]] float under_eyes() const;
+
+    /// How far to either side of the middle the nose reaches.
+    [[nodiscard]] float beside_nose() const;
 
     /// Nothing under headwear that hides all hair, nor under any at the far level.
     void hair_style() const;
+
+    /// Whether the hair hangs down over the ears, which then are left out.
+    [[nodiscard]] bool hair_hides_ears() const;
 
     /// Adds a part to the head, placed relative to its joint.
     void add_to_head(const Geo& geo, Colour colour, const Place& place, Ink ink) const {

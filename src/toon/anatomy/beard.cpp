@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "toon/anatomy/anatomy.h"
+#include "toon/anatomy/standoff.h"
 #include "toon/geometry/primitives.h"
 
 namespace ithmoor::toon {
@@ -9,6 +12,9 @@ namespace {
 
 /// The azimuth of the sideburns of a full beard.
 constexpr float SIDEBURN = 1.94779f;
+
+/// The least that a beard stands off the skin, however coarse it is.
+constexpr float BEARD_CLEARANCE = 0.001f;
 
 struct BeardShell {
     float thickness = 0;
@@ -18,31 +24,50 @@ struct BeardShell {
     int rings = 0;
 };
 
-/// Covers the lower face from a line that rises towards the ears.
-Geo beard_shell(const Anatomy& anatomy, const BeardShell& beard) {
-    const Egg& egg = anatomy.egg;
-    const float grows_from = egg.polar_at(egg.cy - 0.056f);
-    return egg.shell({
-        .lower =
-            [&](float azimuth) {
-                return egg.polar_at(egg.cy - 0.072f + 0.07f * std::pow(std::abs(azimuth) / SIDEBURN, 1.6f));
-            },
-        .upper = [&](float) { return beard.end_polar; },
-        .offset =
-            [&](float polar, float) {
-                return beard.growth * square(std::max((polar - grows_from) / (PI - grows_from), 0.0f));
-            },
-        .lift = beard.thickness,
-        .segments = anatomy.quality.count(16, 7, 6),
-        .rings = beard.rings,
-        .arc = Arc{-beard.reach, beard.reach},
-    });
+/// The shell of the beards that have one.
+std::optional<BeardShell> shell_of(Beard beard, const Quality& quality) {
+    switch (beard) {
+        case Beard::Stubble:
+            return BeardShell{.thickness = 0.0015f, .reach = 1.88496f, .end_polar = PI - 0.06f, .rings = 4};
+        case Beard::Full:
+        case Beard::Long:
+            return BeardShell{
+                .thickness = 0.008f,
+                .growth = beard == Beard::Long ? 0.05f : 0.03f,
+                .reach = SIDEBURN,
+                .end_polar = PI - 0.02f,
+                .rings = quality.pick(6, 4, 4),
+            };
+        default: return std::nullopt;
+    }
 }
 
-void add_stubble(const Anatomy& anatomy) {
-    const Geo shell =
-        beard_shell(anatomy, {.thickness = 0.0015f, .reach = 1.88496f, .end_polar = PI - 0.06f, .rings = 4});
-    anatomy.add_to_head(shell, lerp(anatomy.colouring.skin, anatomy.colouring.hair, 0.2f), {}, Ink::Off);
+/// Covers the lower face from a line that rises towards the ears.
+Shell beard_band(const Anatomy& anatomy, const BeardShell& beard) {
+    const Egg egg = anatomy.egg;
+    const float grows_from = egg.polar_at(egg.cy - 0.056f);
+    return standing_off(
+        egg,
+        {
+            .lower =
+                [egg](float azimuth) {
+                    return egg.polar_at(egg.cy - 0.072f + 0.07f * std::pow(std::abs(azimuth) / SIDEBURN, 1.6f));
+                },
+            .upper = [end = beard.end_polar](float) { return end; },
+            .offset = [growth = beard.growth, grows_from](
+                          float polar,
+                          float) { return growth * square(std::max((polar - grows_from) / (PI - grows_from), 0.0f)); },
+            .lift = beard.thickness,
+            .segments = anatomy.quality.count(16, 7, 6),
+            .rings = beard.rings,
+            .arc = Arc{-beard.reach, beard.reach},
+        },
+        anatomy.skull(), BEARD_CLEARANCE);
+}
+
+void add_stubble(const Anatomy& anatomy, const Shell& band) {
+    anatomy.add_to_head(anatomy.egg.shell(band), lerp(anatomy.colouring.skin, anatomy.colouring.hair, 0.2f), {},
+                        Ink::Off);
 }
 
 void add_moustache(const Anatomy& anatomy) {
@@ -58,15 +83,8 @@ void add_moustache(const Anatomy& anatomy) {
     }
 }
 
-void add_full_beard(const Anatomy& anatomy, float growth) {
-    const BeardShell beard{
-        .thickness = 0.008f,
-        .growth = growth,
-        .reach = SIDEBURN,
-        .end_polar = PI - 0.02f,
-        .rings = anatomy.quality.pick(6, 4, 4),
-    };
-    anatomy.add_to_head(beard_shell(anatomy, beard), anatomy.colouring.hair, {}, Ink::On);
+void add_full_beard(const Anatomy& anatomy, const Shell& band) {
+    anatomy.add_to_head(anatomy.egg.shell(band), anatomy.colouring.hair, {}, Ink::On);
     add_moustache(anatomy);
 }
 
@@ -76,8 +94,8 @@ V3 chin(const Egg& egg, float height) {
     return {0, y, egg.front(y + 0.01f)};
 }
 
-void add_long_beard(const Anatomy& anatomy) {
-    add_full_beard(anatomy, 0.05f);
+void add_long_beard(const Anatomy& anatomy, const Shell& band) {
+    add_full_beard(anatomy, band);
     const V3 root = chin(anatomy.egg, 0.01f);
     const Place tuft{root + V3{0, -0.07f, 0.02f}, M3::about_x(0.2f), {0.05f, 0.1f, 0.034f}};
     anatomy.add_swaying(anatomy.quality.sph(10, 7), anatomy.colouring.hair, tuft,
@@ -94,12 +112,20 @@ void add_goatee(const Anatomy& anatomy) {
 
 }  // namespace
 
-void Anatomy::facial_hair() const {
+std::optional<Anatomy::BeardLayer> Anatomy::beard_layer() const {
+    const std::optional<BeardShell> shell = shell_of(look.beard(), quality);
+    if (!shell) return std::nullopt;
+    Shell band = beard_band(*this, *shell);
+    const float raise = band.lift - shell->thickness;
+    return BeardLayer{std::move(band), raise};
+}
+
+void Anatomy::lay_beard(const std::optional<BeardLayer>& layer) const {
     switch (look.beard()) {
         case Beard::None: break;
-        case Beard::Stubble: add_stubble(*this); break;
-        case Beard::Full: add_full_beard(*this, 0.03f); break;
-        case Beard::Long: add_long_beard(*this); break;
+        case Beard::Stubble: add_stubble(*this, layer->band); break;
+        case Beard::Full: add_full_beard(*this, layer->band); break;
+        case Beard::Long: add_long_beard(*this, layer->band); break;
         case Beard::Goatee: add_goatee(*this); break;
         case Beard::Moustache: add_moustache(*this); break;
     }

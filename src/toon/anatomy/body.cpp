@@ -136,14 +136,17 @@ void Anatomy::body() const {
     for (const Side& side : SIDES) add_arm(*this, side);
 }
 
-void Anatomy::head() const {
-    const Shell skull{
+Shell Anatomy::skull() const {
+    return {
         .upper = [](float) { return PI - 0.02f; },
         .segments = quality.count(16, 12, 7),
         .rings = quality.count(10, 7, 5),
     };
-    add_to_head(egg.shell(skull), colouring.skin, {}, Ink::On);
-    if (quality.is_far()) return;
+}
+
+void Anatomy::head() const {
+    add_to_head(egg.shell(skull()), colouring.skin, {}, Ink::On);
+    if (quality.is_far() || hair_hides_ears()) return;
     for (const Side& side : SIDES) add_ear(*this, side.sign);
 }
 

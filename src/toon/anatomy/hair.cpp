@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "toon/anatomy/anatomy.h"
+#include "toon/anatomy/standoff.h"
 #include "toon/geometry/primitives.h"
 #include "toon/geometry/revolve.h"
 
@@ -14,6 +15,9 @@ constexpr Colour BRAID_TIP{0.76052f, 0.45079f, 0.04519f};
 
 /// The sway of the free end of something that hangs.
 constexpr float TIP_SWAY = 0.9f;
+
+/// The least that hair stands off the skin, however coarse it is.
+constexpr float HAIR_CLEARANCE = 0.001f;
 
 /// The height above the head joint below which hair shows under a brimmed covering; none for any other.
 constexpr std::optional<float> brim_height(Headwear headwear) {
@@ -47,6 +51,20 @@ struct Curtain {
     float bottom = 0;   ///< Its lowest height.
     float spread = 0;   ///< How much it widens towards there.
 };
+
+constexpr std::optional<Curtain> curtain_of(Hair style) {
+    switch (style) {
+        case Hair::Mullet: return Curtain{.opening = 1.94779f, .bottom = -0.06f, .spread = 0.6f};
+        case Hair::Long: return Curtain{.opening = 0.94248f, .bottom = -0.17f, .spread = 1};
+        case Hair::Bob: return Curtain{.opening = 0.81681f, .bottom = -0.035f, .spread = 0.5f};
+        default: return std::nullopt;
+    }
+}
+
+/// Whether any hair is built under this headwear at this level.
+bool hair_shows(Headwear headwear, const Quality& quality) {
+    return headwear == Headwear::None || (brim_height(headwear) && !quality.is_far());
+}
 
 struct Strand {
     float polar = 0;  ///< Of its root.
@@ -97,18 +115,9 @@ public:
                      {.origin = egg_.point(0.84823f, 0, 0.014f) + V3{0, -0.01f, 0.004f},
                       .scale = {0.95f * egg_.rx, 0.02f, 0.05f}});
                 break;
-            case Hair::Mullet:
-                cap({.front = 0.87965f, .back = 1.94779f});
-                curtain({.opening = 1.94779f, .bottom = -0.06f, .spread = 0.6f});
-                break;
-            case Hair::Long:
-                cap({.back = 1.88496f});
-                curtain({.opening = 0.94248f, .bottom = -0.17f, .spread = 1});
-                break;
-            case Hair::Bob:
-                cap({.back = 1.94779f});
-                curtain({.opening = 0.81681f, .bottom = -0.035f, .spread = 0.5f});
-                break;
+            case Hair::Mullet: cap({.front = 0.87965f, .back = 1.94779f}); break;
+            case Hair::Long: cap({.back = 1.88496f}); break;
+            case Hair::Bob: cap({.back = 1.94779f}); break;
             case Hair::Ponytail:
                 cap({.back = 1.94779f, .thickness = 0.01f});
                 ponytail();
@@ -130,6 +139,7 @@ public:
                      .offset = brim_ ? nullptr : afro});
                 break;
         }
+        if (const std::optional<Curtain> hanging = curtain_of(style)) curtain(*hanging);
     }
 
 private:
@@ -147,7 +157,8 @@ private:
             .tuck = true,
         };
         if (brim_) shell.lower = [cut](float) { return cut; };
-        anatomy_.add_to_head(egg_.shell(shell), colour, {}, Ink::On);
+        anatomy_.add_to_head(egg_.shell(standing_off(egg_, shell, anatomy_.skull(), HAIR_CLEARANCE)), colour, {},
+                             Ink::On);
     }
 
     /// A rounded mass on top of the cap, for which no covering leaves room.
@@ -249,9 +260,13 @@ private:
 
 }  // namespace
 
+bool Anatomy::hair_hides_ears() const {
+    const std::optional<Curtain> hanging = curtain_of(look.effective_hair());
+    return hair_shows(headwear, quality) && hanging && hanging->opening < PI / 2;
+}
+
 void Anatomy::hair_style() const {
-    const bool shows = headwear == Headwear::None || (brim_height(headwear) && !quality.is_far());
-    if (shows) Hairdresser(*this).dress(look.effective_hair());
+    if (hair_shows(headwear, quality)) Hairdresser(*this).dress(look.effective_hair());
 }
 
 }  // namespace ithmoor::toon

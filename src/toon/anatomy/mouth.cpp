@@ -16,10 +16,20 @@ constexpr Colour TEETH{0.921582f, 0.8962694f, 0.8227859f};
 constexpr Colour TONGUE{0.6938719f, 0.0865005f, 0.0781874f};
 constexpr Colour LIP_RED{0.4793202f, 0.0512695f, 0.0497066f};
 
-/// How far the mouth floats in front of the skin, to clear the beard.
-constexpr float clearance(Beard beard) {
-    if (beard == Beard::Stubble) return 0.004f;
-    return beard == Beard::Full || beard == Beard::Long ? 0.016f : 0.002f;
+/// How far the mouth floats in front of the skin, to clear the beard: further as the beard stands further off.
+float clearance(const Anatomy& anatomy, float raise) {
+    const Beard beard = anatomy.look.beard();
+    const float least = beard == Beard::Stubble                        ? 0.004f
+                        : beard == Beard::Full || beard == Beard::Long ? 0.016f
+                                                                       : 0.002f;
+    if (raise <= 0) return least;
+    // A shell raised along the skin's slant comes forward by more than it rises: by twice as much at the most, where
+    // the chin slopes back at 60 degrees.
+    constexpr float LEAST_AHEAD = 0.5f;
+    const Egg& egg = anatomy.egg;
+    const float polar = egg.polar_at(anatomy.face.mouth_y);
+    const float ahead = -normalised(egg.point(polar, 0, 1) - egg.point(polar, 0, 0)).z;
+    return least + raise / std::max(ahead, LEAST_AHEAD);
 }
 
 /// A mouth's line before it is tuned to the character.
@@ -36,11 +46,11 @@ struct Opening {
 
 class Mouth {
 public:
-    explicit Mouth(const Anatomy& anatomy)
+    Mouth(const Anatomy& anatomy, float beard_raise)
         : anatomy_(anatomy),
           tune_(anatomy.look.mouth_tune()),
           y_(anatomy.face.mouth_y + tune_.rise),
-          z_(anatomy.egg.front(anatomy.face.mouth_y) - clearance(anatomy.look.beard())),
+          z_(anatomy.egg.front(anatomy.face.mouth_y) - clearance(anatomy, beard_raise)),
           steps_(anatomy.quality.count(8, 4, 4)),
           pen_(0.0034f * tune_.weight) {}
 
@@ -214,6 +224,6 @@ private:
 
 }  // namespace
 
-void add_mouth(const Anatomy& anatomy, MouthStyle style) { Mouth(anatomy).draw(style); }
+void add_mouth(const Anatomy& anatomy, MouthStyle style, float beard_raise) { Mouth(anatomy, beard_raise).draw(style); }
 
 }  // namespace ithmoor::toon

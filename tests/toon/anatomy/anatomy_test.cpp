@@ -8,51 +8,12 @@
 #include "base/splitmix.h"
 #include "toon/anatomy/bare.h"
 #include "toon/anatomy/curve.h"
+#include "toon/anatomy/sitting.h"
 #include "toon/matchers.h"
 #include "toon/math/scalar.h"
 
 namespace ithmoor::toon {
 namespace {
-
-/// Builds one feature with every joint at the origin, so that positions are relative to their bones.
-struct Sitting {
-    Look look;
-    Quality quality;
-    Headwear headwear = Headwear::None;
-    std::vector<Hide> kit_hides;
-    std::vector<Hide> worn_hides;
-
-    [[nodiscard]] Dims dims() const { return dims_of(look.sliders()); }
-
-    [[nodiscard]] Buf build(void (Anatomy::*feature)() const) const {
-        const Fit fit(look.frame(), dims());
-        Sink sink({}, quality.level);
-        const Anatomy anatomy{sink,    look,     fit,       face_layout(look.face().eye, fit.dims),
-                              quality, headwear, kit_hides, worn_hides};
-        (anatomy.*feature)();
-        return std::move(sink).finish().body;
-    }
-
-    [[nodiscard]] int triangles(void (Anatomy::*feature)() const) const {
-        return static_cast<int>(triangle_count(build(feature).indices));
-    }
-};
-
-/// How far from `from` the ray last leaves the surface through a face that is turned outwards; 0 if it never does.
-float reach(const Buf& surface, V3 from, V3 direction) {
-    float furthest = 0;
-    for (std::size_t triangle = 0; triangle < triangle_count(surface.indices); ++triangle) {
-        const auto [first, third, second] = triangle_at(surface.indices, triangle);
-        const V3 a = surface.positions[first] - from;
-        const V3 b = surface.positions[second] - from;
-        const V3 c = surface.positions[third] - from;
-        const V3 area = area_vector(a, b, c);
-        const bool hit =
-            dot(cross(a, b), direction) >= 0 && dot(cross(b, c), direction) >= 0 && dot(cross(c, a), direction) >= 0;
-        if (hit && dot(area, direction) > 0) furthest = std::max(furthest, dot(area, a) / dot(area, direction));
-    }
-    return furthest;
-}
 
 TEST(Anatomy, NoLookGivesABrokenFigure) {
     const float hostile[] = {NAN, INFINITY, -INFINITY, 3e38f, -0.25f, 0, 1};

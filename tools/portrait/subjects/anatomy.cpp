@@ -148,6 +148,9 @@ void draw_anatomy(const Publish& publish) {
     publish("beards",
             heads("Beards", one_of_each<Beard>(&Look::beard_style, 0), WHOLE_HEAD, {Near, Mid, Far}, {FRONT, SIDE}));
     publish("eyes", heads("Eyes", one_of_each_eye(), FACE, {Near, Mid, Far}, {FRONT, THREE_QUARTER}));
+    std::vector<Sitter> shut = one_of_each_eye();
+    for (Sitter& sitter : shut) sitter.lids = 1;
+    publish("eyes_shut", heads("Eyes shut", shut, FACE, {Near, Mid}, {FRONT, THREE_QUARTER}));
     publish("brows",
             heads("Brows", one_of_each<BrowStyle>(&Look::brows, 1), FACE, {Near, Mid}, {FRONT, THREE_QUARTER}));
     publish("noses", heads("Noses", one_of_each<NoseStyle>(&Look::nose, 1), FACE, {Near, Mid}, {THREE_QUARTER, SIDE}));
