@@ -17,6 +17,12 @@ struct Spot {
     float azimuth = 0;
 };
 
+/// Where a column of a band begins and ends, as polar angles.
+struct ColumnSpan {
+    float top = 0;
+    float bottom = 0;
+};
+
 /// A point of a flat face, and the face's normal, of any length and either way round.
 struct Face {
     V3 at;
@@ -29,7 +35,7 @@ public:
     /// Only the rings that reach into the polar angles from `top` to `bottom` are laid; the band is looked up there.
     Facets(const Egg& egg, const Shell& band, float top = 0, float bottom = PI)
         : band_(band), arc_(band.arc.value_or(Arc{-PI, PI})), columns_(band.segments + 1) {
-        std::vector<Spot> ends(columns_);  // The polar angles at which each column begins and ends.
+        std::vector<ColumnSpan> ends(columns_);
         for (int column = 0; column < columns_; ++column) {
             const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
             ends[column] = {band.lower ? band.lower(azimuth) : 0, band.upper(azimuth)};
@@ -38,13 +44,12 @@ public:
         for (int ring = 0; ring <= band.rings; ++ring) {
             const float t = fraction(ring, band.rings);
             const float step = 1 / static_cast<float>(band.rings);
-            const bool wanted = std::any_of(ends.begin(), ends.end(), [&](const Spot& end) {
-                return lerp(end.polar, end.azimuth, t + step) >= top &&
-                       lerp(end.polar, end.azimuth, t - step) <= bottom;
+            const bool wanted = std::any_of(ends.begin(), ends.end(), [&](const ColumnSpan& end) {
+                return lerp(end.top, end.bottom, t + step) >= top && lerp(end.top, end.bottom, t - step) <= bottom;
             });
             for (int column = 0; column < columns_; ++column) {
                 const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
-                const float polar = lerp(ends[column].polar, ends[column].azimuth, t);
+                const float polar = lerp(ends[column].top, ends[column].bottom, t);
                 Corner& corner = corners_[ring * columns_ + column];
                 corner.spot = {polar, azimuth};
                 corner.laid = wanted;
