@@ -14,7 +14,8 @@ struct BoneFrame {
 
     /// Whether the bone's position is ever anything but its rest offset.
     [[nodiscard]] static constexpr bool slides(Bone bone) {
-        return bone == Bone::Body || bone == Bone::ShieldBack || bone == Bone::ShieldArm;
+        return bone == Bone::Body || bone == Bone::ShieldBack || bone == Bone::ShieldArm || bone == Bone::SwordHip ||
+               bone == Bone::Scabbard;
     }
 
     friend constexpr bool operator==(const BoneFrame&, const BoneFrame&) = default;

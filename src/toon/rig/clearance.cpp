@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -15,6 +16,15 @@ namespace {
 constexpr int MOST_NUDGES = 40;
 constexpr float ARM_GAP = 0.035f;
 constexpr float SHIELD_GAP = 0.025f;
+
+/// How the scabbard may swing back on its belt.
+struct ScabbardSwing {
+    float
+        tip_clearance;  ///< Of the tip's corner of its box above the ground, which leaves room for the sheath's width.
+    float most;         ///< Radians; about as far as lying along the ground behind a seated body.
+};
+
+constexpr ScabbardSwing SCABBARD{.tip_clearance = 0.03f, .most = 1.4f};
 
 V3 position_of(const LimbProbe& probe, const PerBone<M4>& bones) {
     V3 position;
@@ -90,6 +100,24 @@ private:
     std::optional<float> z_;
 };
 
+/// The backward swing about `pivot`, in radians, that lifts `point` of the body's space to `height` above the ground.
+/// Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b, d.z cos b - d.y sin b), so
+/// the point's height is a fixed part plus a cos b + c sin b, which is highest at b = atan2(c, a).
+float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const V3 up = body.basis.rows[1];
+    const V3 offset = point - pivot;
+    const float fixed = body.origin.y + dot(up, pivot) + up.x * offset.x;
+    const float a = up.y * offset.y + up.z * offset.z;
+    const float c = up.y * offset.z - up.z * offset.y;
+    const float reach = std::hypot(a, c);
+    const float wanted = height - fixed;
+    if (a >= wanted || reach <= 0) return 0;
+    const float highest = std::atan2(c, a);
+    if (highest <= 0) return 0;
+    if (wanted >= reach) return highest;
+    return highest - std::acos(wanted / reach);
+}
+
 }  // namespace
 
 void clear_arms(Pose& pose, const RigInfo& rig) {
@@ -97,6 +125,20 @@ void clear_arms(Pose& pose, const RigInfo& rig) {
         const std::optional<Bounds>& obstacle = side.pick(rig.gear.scabbard, rig.gear.satchel);
         if (obstacle) pose.set_arm(side, cleared(pose.arm(side), rig, side, *obstacle));
     }
+}
+
+std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
+    if (!rig.gear.scabbard) return std::nullopt;
+    const Bounds& box = *rig.gear.scabbard;
+    // It hangs from the belt at the top front of its box; the tip is at the bottom back.
+    const V3 belt{0, box.max.y, box.min.z};
+    float swing = 0;
+    for (const float x : {box.min.x, box.max.x}) {
+        swing = std::max(swing, swing_to_lift(body, belt, {x, box.min.y, box.max.z}, SCABBARD.tip_clearance));
+    }
+    if (!(swing > 0)) return std::nullopt;
+    const M3 turn = M3::about_x(-std::min(swing, SCABBARD.most));
+    return M4{.basis = turn, .origin = belt - turn * belt};
 }
 
 V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {
