@@ -85,6 +85,7 @@ void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
 
 /// The scabbard and the hilt in it swing back together when the tip would go into the ground.
 void hang_scabbard(BoneFrame& frame, const Anim& anim, const Pose& pose) {
+    if (!anim.gear.scabbard) return;
     const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
     const std::optional<M4> swing = rig::scabbard_swing(anim, body);
     if (!swing) return;
