@@ -2,6 +2,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -66,7 +67,7 @@ Sheet carried_gear() {
             const Look look{.body_frame = static_cast<std::uint8_t>(frame), .build = build, .role = "guard"};
             std::vector<Surfaces> stills;
             for (const Scene& scene : RESTING) stills.push_back(still_of(look, scene));
-            for (const float azimuth : {SIDE, BACK}) {
+            for (const float azimuth : {-SIDE, BACK}) {
                 for (std::size_t at = 0; at < stills.size(); ++at) {
                     const std::string label =
                         fmt::format("{} {}, {}", ascii_lower(name_of(frame)), build, RESTING[at].label);
@@ -74,6 +75,19 @@ Sheet carried_gear() {
                 }
             }
         }
+    }
+    return sheet;
+}
+
+/// Close to the trunk, standing, for the straps that cross it: a row for each build, a column for each side.
+Sheet carried_straps(std::string_view role) {
+    constexpr View TRUNK{.centre = {0, 1.2f, 0}, .height = 0.75f};
+    constexpr float AZIMUTHS[] = {FRONT, -THREE_QUARTER, THREE_QUARTER, -SIDE, BACK};
+    Sheet sheet(fmt::format("Straps of a {}", role), static_cast<int>(std::size(AZIMUTHS)), PICTURE);
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{120}, std::uint8_t{255}}) {
+        const Look look{.build = build, .role = std::string(role)};
+        const Surfaces still = still_of(look, RESTING[0]);
+        for (const float azimuth : AZIMUTHS) sheet.add(fmt::format("{} {}", role, build), still, TRUNK.from(azimuth));
     }
     return sheet;
 }
@@ -99,6 +113,8 @@ void draw_poses(const Publish& publish) {
         publish("actions_" + name, scenes_of(person, ACTIONS));
     }
     publish("carried_gear", carried_gear());
+    publish("carried_straps_guard", carried_straps("guard"));
+    publish("carried_straps_player", carried_straps("player"));
 }
 
 }  // namespace ithmoor::portrait
