@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -33,14 +32,16 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
     return clamp01(weight);
 }
 
+/// From the trunk's axis, which is the y axis.
+float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
+
 /// How far out an ellipse of these half widths reaches in the level direction of `point`, bulged as the body is.
 float reach_of(const Dims& dims, V3 point, float rx, float rz) {
-    const float distance = std::hypot(point.x, point.z);
+    const float distance = level_distance(point);
     const float across = point.x / distance;
     const float along = point.z / distance;
-    const float to_surface = 1 / std::hypot(across / rx, along / rz);
-    const V3 surface = bulged(dims, {across * to_surface, point.y, along * to_surface});
-    return std::hypot(surface.x, surface.z);
+    const float to_surface = 1 / level_distance({across / rx, 0, along / rz});
+    return level_distance(bulged(dims, {across * to_surface, point.y, along * to_surface}));
 }
 
 }  // namespace
@@ -49,14 +50,13 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 bool OverClothes::lies_on_clothes(const Piece& piece) {
-    if (piece.fitted || piece.head || piece.local || dress::is_scabbard(piece)) return false;
-    return !piece.bone || piece.name == std::string_view("bedroll");
+    return !piece.fitted && !piece.head && !piece.local && !piece.bone && !dress::is_scabbard(piece);
 }
 
 V3 OverClothes::lifted(const Piece& piece, std::size_t vertex, V3 point) const {
     const V3 stored = piece.positions[vertex];
-    const float distance = std::hypot(point.x, point.z);
-    const float stored_distance = std::hypot(stored.x, stored.z);
+    const float distance = level_distance(point);
+    const float stored_distance = level_distance(stored);
     // Over the shoulders the kit's straps keep their own path, which the clothes there do not reach.
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
     const float weight = trunk_weight(piece, vertex) * below_shoulders;
