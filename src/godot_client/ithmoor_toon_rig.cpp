@@ -54,6 +54,7 @@ bool IthmoorToonRig::setup(const engine::Dictionary& look, std::string_view role
     anim_.emplace(std::move(info), character.seed());
     skeleton_ = engine::Weak(skeleton);
     shown_rotation_ = {};
+    shown_position_ = anim_->skel.offsets;
     shown_scale_ = toon::PerBone<float>::all(1);
     return true;
 }
@@ -97,7 +98,12 @@ void IthmoorToonRig::show(const toon::BoneFrame& frame, const engine::Skeleton3D
             shown_rotation_[bone] = rotation;
             skeleton.set_bone_pose_rotation(index, to_quaternion(rotation));
         }
-        if (toon::BoneFrame::slides(bone)) skeleton.set_bone_pose_position(index, to_vector3(frame.positions[bone]));
+        const toon::V3 position = frame.positions[bone];
+        if (toon::BoneFrame::slides_often(bone) ||
+            (toon::BoneFrame::slides(bone) && position != shown_position_[bone])) {
+            shown_position_[bone] = position;
+            skeleton.set_bone_pose_position(index, to_vector3(position));
+        }
         if (const float scale = frame.scales[bone]; scale != shown_scale_[bone]) {
             shown_scale_[bone] = scale;
             skeleton.set_bone_pose_scale(index, to_vector3(toon::V3::all(std::max(SMALLEST_SCALE, scale))));

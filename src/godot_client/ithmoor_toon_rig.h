@@ -44,6 +44,7 @@ private:
 
     // What the skeleton holds. Calls into the engine are the cost of a frame, so what has not changed is not sent.
     toon::PerBone<toon::Quat> shown_rotation_;
+    toon::PerBone<toon::V3> shown_position_;
     toon::PerBone<float> shown_scale_;
 };
 

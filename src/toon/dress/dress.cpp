@@ -30,8 +30,7 @@ struct Hides {
     }
 };
 
-std::vector<WornPieces> gather_pieces(const Measurements& measured, Frame frame, const Quality& quality) {
-    const auto ctx = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);
+std::vector<WornPieces> gather_pieces(const Measurements& measured, Frame frame, const wardrobe::Ctx& ctx) {
     std::vector<WornPieces> items;
     for (const Worn& worn : measured.outfit.items()) items.push_back({worn, ItemPieces(worn.name, ctx, frame)});
     return items;
@@ -71,9 +70,12 @@ bool shows_from_afar(std::string_view item) { return item != "belt" && item != "
 }  // namespace
 
 void dress(Sink& sink, const Look& look, const Measurements& measured, const Quality& quality) {
-    const std::vector<WornPieces> items = gather_pieces(measured, look.frame(), quality);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);
+    const std::vector<WornPieces> items = gather_pieces(measured, look.frame(), clothes);
     const Hides hides = gather_hides(items);
-    const Dresser dresser{Fit(look.frame(), measured.dims), Colouring::of(look)};
+    const Fit fit(look.frame(), measured.dims);
+    const OverClothes carried(clothes, fit);
+    const Dresser dresser{fit, Colouring::of(look), &carried};
 
     const Anatomy anatomy{
         .sink = sink,

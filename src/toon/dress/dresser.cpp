@@ -32,8 +32,10 @@ void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours) const {
     Geo geo{.indices = piece.indices, .sway = piece.sway};
     geo.positions.reserve(piece.positions.size());
     geo.colours.reserve(piece.positions.size());
+    const bool over_clothes = clothes && OverClothes::lies_on_clothes(piece);
     for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-        geo.positions.push_back(dress::fitted(fit, piece, vertex));
+        const V3 position = dress::fitted(fit, piece, vertex);
+        geo.positions.push_back(over_clothes ? clothes->lifted(piece, vertex, position) : position);
         geo.colours.push_back(piece.colours[vertex] * tint_of(piece.zones[vertex], colouring, colours));
     }
 

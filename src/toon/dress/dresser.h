@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toon/body/fit.h"
+#include "toon/dress/over_clothes.h"
 #include "toon/look/colouring.h"
 #include "toon/look/outfit.h"
 #include "toon/mesh/piece.h"
@@ -12,6 +13,7 @@ namespace ithmoor::toon {
 struct Dresser {
     Fit fit;
     Colouring colouring;
+    const OverClothes* clothes = nullptr;  ///< How the straps and bags of the kit are laid over the clothes, if at all.
 
     /// Fits a piece, tints each vertex by its zone, binds it to its bones and adds it to the sink.
     void emit(Sink& sink, const Piece& piece, const Tints& colours) const;

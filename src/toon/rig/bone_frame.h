@@ -12,9 +12,15 @@ struct BoneFrame {
     PerBone<V3> positions;
     PerBone<float> scales = PerBone<float>::all(1);  ///< 1, or 0 to hide what hangs on the bone.
 
-    /// Whether the bone's position is ever anything but its rest offset.
-    [[nodiscard]] static constexpr bool slides(Bone bone) {
+    /// Whether the bone's position changes in almost every frame, so that it is not worth comparing.
+    [[nodiscard]] static constexpr bool slides_often(Bone bone) {
         return bone == Bone::Body || bone == Bone::ShieldBack || bone == Bone::ShieldArm;
+    }
+
+    /// Whether the bone's position is ever anything but its rest offset. The scabbard and the hilt in it leave theirs
+    /// only while the wearer sits or lies.
+    [[nodiscard]] static constexpr bool slides(Bone bone) {
+        return slides_often(bone) || bone == Bone::SwordHip || bone == Bone::Scabbard;
     }
 
     friend constexpr bool operator==(const BoneFrame&, const BoneFrame&) = default;

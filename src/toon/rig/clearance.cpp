@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -15,6 +16,14 @@ namespace {
 constexpr int MOST_NUDGES = 40;
 constexpr float ARM_GAP = 0.035f;
 constexpr float SHIELD_GAP = 0.025f;
+
+/// How the scabbard may swing on its belt.
+struct ScabbardSwing {
+    float clearance;  ///< Of its belt end and tip above the ground: the sheath's half width and a little more.
+    float most;       ///< Radians; about as far as lying along the ground behind a seated body.
+};
+
+constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 
 V3 position_of(const LimbProbe& probe, const PerBone<M4>& bones) {
     V3 position;
@@ -90,6 +99,26 @@ private:
     std::optional<float> z_;
 };
 
+/// The height above the ground of a point of the body's space.
+float height_in(const M4& body, V3 point) { return (body * point).y; }
+
+/// The least swing about `pivot`, in radians and positive backwards, that lifts `point` of the body's space to `height`
+/// above the ground. Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b,
+/// d.z cos b - d.y sin b), so the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a),
+/// and falling off on either side of it as the cosine does.
+float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const V3 up = body.basis.rows[1];
+    const V3 offset = point - pivot;
+    const float wanted = height - (body.origin.y + dot(up, pivot) + up.x * offset.x);
+    const float a = up.y * offset.y + up.z * offset.z;
+    const float c = up.y * offset.z - up.z * offset.y;
+    const float reach = std::hypot(a, c);
+    if (!(a < wanted && reach > 0)) return 0;
+    const float best = std::atan2(c, a);
+    const float spare = wanted < reach ? std::acos(wanted / reach) : 0;
+    return best > 0 ? best - spare : best + spare;
+}
+
 }  // namespace
 
 void clear_arms(Pose& pose, const RigInfo& rig) {
@@ -97,6 +126,29 @@ void clear_arms(Pose& pose, const RigInfo& rig) {
         const std::optional<Bounds>& obstacle = side.pick(rig.gear.scabbard, rig.gear.satchel);
         if (obstacle) pose.set_arm(side, cleared(pose.arm(side), rig, side, *obstacle));
     }
+}
+
+std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
+    if (!rig.gear.scabbard) return std::nullopt;
+    const Bounds& box = *rig.gear.scabbard;
+    // It hangs from the belt at the top front of its box; the tip is at the bottom back.
+    const V3 belt{0, box.max.y, box.min.z};
+    const std::array<V3, 2> tips{V3{box.min.x, box.min.y, box.max.z}, V3{box.max.x, box.min.y, box.max.z}};
+    float swing = 0;
+    for (const V3 tip : tips) {
+        const float needed = swing_to_lift(body, belt, tip, SCABBARD.clearance);
+        if (std::abs(needed) > std::abs(swing)) swing = needed;
+    }
+    const M3 turn = M3::about_x(-std::clamp(swing, -SCABBARD.most, SCABBARD.most));
+    M4 hung{.basis = turn, .origin = belt - turn * belt};
+
+    // Lying on its back, the body would bury even the belt's end, so the whole of it is lifted clear.
+    float lowest = height_in(body, belt);
+    for (const V3 tip : tips) lowest = std::min(lowest, height_in(body, hung * tip));
+    const float lift = SCABBARD.clearance - lowest;
+    if (lift > 0) hung.origin += lift * body.basis.rows[1];
+    if (!(swing != 0 || lift > 0)) return std::nullopt;
+    return hung;
 }
 
 V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "toon/rig/pose.h"
 #include "toon/rig/rig_info.h"
 
@@ -13,5 +15,9 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 
 /// Where the shield hangs on the back: left of a satchel, and behind the cloth, whose bones have these rotations.
 [[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak);
+
+/// How the scabbard and the sword in it swing on the belt, back when the body, placed by `body`, sits and forward when
+/// it lies, so that the tip stays off the ground. In the body's space; none while the tip is clear.
+[[nodiscard]] std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body);
 
 }  // namespace ithmoor::toon::rig

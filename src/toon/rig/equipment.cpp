@@ -100,13 +100,20 @@ private:
 
     void add_back_cloth(V3 position, const Joints& joints, const Weights& weights) {
         constexpr float SLIGHT_WEIGHT = 0.1f;
-        const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f;
+        const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f &&
+                              behind_shield(position.y);
         for (std::size_t slot = 0; slot < joints.size(); ++slot) {
             if (weights[slot] <= SLIGHT_WEIGHT) continue;
             if (joints[slot] == Bone::Cloak) enclose(gear_.back.cloak, position);
             if (joints[slot] == Bone::FlapBack) enclose(gear_.back.flap, position);
             if (joints[slot] == Bone::Body && on_torso) enclose(gear_.back.torso, position);
         }
+    }
+
+    /// The trunk is rigid, so only the cloth at the shield's own height can come between it and the back.
+    [[nodiscard]] bool behind_shield(float height) const {
+        const std::optional<Bounds>& shield = gear_.shield_back;
+        return !shield || (shield->min.y <= height && height <= shield->max.y);
     }
 
     Frame frame_;
@@ -120,9 +127,17 @@ private:
 }  // namespace
 
 Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
+    // The shield on the back goes first, so that the cloth behind the body is known at its height.
+    const auto is_back_shield = [](const Worn& worn) { return worn.name == "shield_back"; };
+    const std::vector<Worn> worn = measured.outfit.items();
     GearSurvey survey(measured, frame, settings);
+    for (const Worn& each : worn) {
+        if (is_back_shield(each)) survey.add_item(each.name);
+    }
     survey.add_item("body");
-    for (const Worn& worn : measured.outfit.items()) survey.add_item(worn.name);
+    for (const Worn& each : worn) {
+        if (!is_back_shield(each)) survey.add_item(each.name);
+    }
     return std::move(survey).finish();
 }
 

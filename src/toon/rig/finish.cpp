@@ -83,6 +83,18 @@ void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
     frame.positions[Bone::ShieldArm] = hand.origin + DOWN * 0.075f + facing * (FORWARD * 0.002f);
 }
 
+/// The scabbard and the hilt in it swing back together when the tip would go into the ground.
+void hang_scabbard(BoneFrame& frame, const Anim& anim, const Pose& pose) {
+    if (!anim.gear.scabbard) return;
+    const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
+    const std::optional<M4> swing = rig::scabbard_swing(anim, body);
+    if (!swing) return;
+    for (const Bone hung : {Bone::SwordHip, Bone::Scabbard}) {
+        frame.rotations[hung] = Quat::of(swing->basis);
+        frame.positions[hung] = swing->origin;
+    }
+}
+
 void aim_sword(BoneFrame& frame, const Anim& anim, const Pose& pose) {
     const M4 hand = rig::hand_at(anim.dims, pose.arm(RIGHT), RIGHT);
     const M3 aim = M3::from_unit_vectors(BLADE_AT_REST, rig::blade_direction(anim));
@@ -101,6 +113,7 @@ BoneFrame Anim::finish(Pose pose, Stance wanted) const {
     frame.positions[Bone::Body] += pose.shift;
     turn_joints(frame, pose);
     swing_cloth(frame, *this, pose, drawn);
+    hang_scabbard(frame, *this, pose);
     choose_copies(frame, gear, drawn);
     if (drawn) hold_shield(frame, *this, pose);
     if (drawn && gear.sword) aim_sword(frame, *this, pose);

@@ -16,7 +16,7 @@ struct LimbProbe {
     Joints joints{};
 };
 
-/// The rear half of what is worn, by the bone that moves it.
+/// The rear half of what is worn, by the bone that moves it. Under a shield on the back, only what is at its height.
 struct BackCloth {
     std::optional<Bounds> torso;
     std::optional<Bounds> flap;

@@ -1,6 +1,11 @@
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/text.h"
 #include "portrait/subjects/scene.h"
@@ -45,6 +50,48 @@ constexpr Scene ACTIONS[] = {
     {"down", {.down = true}},
 };
 
+constexpr Scene RESTING[] = {
+    {"idle", {}},
+    {"seated", {.stance = Stance::Seated}},
+    {"on the ground", {.stance = Stance::OnGround}},
+    {"bent walk", {.speed = 1.6f, .stance = Stance::BentWalk}, step_out},
+    {"down", {.down = true}},
+};
+
+/// Guards of the slightest and the stoutest build, closer, to show how the shield and the scabbard lie on them.
+Sheet carried_gear() {
+    constexpr View CLOSER{.centre = {0, 0.75f, 0.15f}, .height = 1.7f};
+    Sheet sheet("Carried gear", static_cast<int>(std::size(RESTING)), PICTURE);
+    for (const Frame frame : {Frame::Masculine, Frame::Feminine}) {
+        for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+            const Look look{.body_frame = static_cast<std::uint8_t>(frame), .build = build, .role = "guard"};
+            std::vector<Surfaces> stills;
+            for (const Scene& scene : RESTING) stills.push_back(still_of(look, scene));
+            for (const float azimuth : {-SIDE, BACK}) {
+                for (std::size_t at = 0; at < stills.size(); ++at) {
+                    const std::string label =
+                        fmt::format("{} {}, {}", ascii_lower(name_of(frame)), build, RESTING[at].label);
+                    sheet.add(label, stills[at], CLOSER.from(azimuth));
+                }
+            }
+        }
+    }
+    return sheet;
+}
+
+/// Close to the trunk, standing, for the straps that cross it: a row for each build, a column for each side.
+Sheet carried_straps(std::string_view role) {
+    constexpr View TRUNK{.centre = {0, 1.2f, 0}, .height = 0.75f};
+    constexpr float AZIMUTHS[] = {FRONT, -THREE_QUARTER, THREE_QUARTER, -SIDE, BACK};
+    Sheet sheet(fmt::format("Straps of a {}", role), static_cast<int>(std::size(AZIMUTHS)), PICTURE);
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{120}, std::uint8_t{255}}) {
+        const Look look{.build = build, .role = std::string(role)};
+        const Surfaces still = still_of(look, RESTING[0]);
+        for (const float azimuth : AZIMUTHS) sheet.add(fmt::format("{} {}", role, build), still, TRUNK.from(azimuth));
+    }
+    return sheet;
+}
+
 /// A column for each scene, and a row for each azimuth.
 Sheet scenes_of(const Townsperson& person, std::span<const Scene> scenes) {
     std::vector<Surfaces> stills;
@@ -65,6 +112,9 @@ void draw_poses(const Publish& publish) {
         publish("moves_" + name, scenes_of(person, MOVES));
         publish("actions_" + name, scenes_of(person, ACTIONS));
     }
+    publish("carried_gear", carried_gear());
+    publish("carried_straps_guard", carried_straps("guard"));
+    publish("carried_straps_player", carried_straps("player"));
 }
 
 }  // namespace ithmoor::portrait

@@ -1,0 +1,95 @@
+#include "toon/dress/over_clothes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "toon/dress/dresser.h"
+#include "toon/dress/item_pieces.h"
+#include "toon/dress/measurements.h"
+#include "toon/math/scalar.h"
+
+namespace ithmoor::toon {
+namespace {
+
+/// What one item of a character's outfit becomes, dressed as the figure is.
+std::vector<V3> dressed_piece(const Look& look, std::string_view item, std::string_view piece_name) {
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    const OverClothes carried(clothes, fit);
+    const Dresser dresser{fit, Colouring::of(look), &carried};
+    Sink sink(measured.skel.joints(), Level::Near);
+    for (const Piece& piece : ItemPieces(item, clothes, look.frame())) {
+        if (piece.name == piece_name) dresser.emit(sink, piece, {});
+    }
+    return std::move(sink).finish().body.positions;
+}
+
+/// The cloth of a sewn garment, without what is sewn onto it.
+std::vector<V3> cloth_of(const Look& look, std::string_view item) {
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    std::vector<V3> cloth;
+    for (const Piece& piece : ItemPieces(item, clothes, look.frame())) {
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (piece.zones[vertex] != Zone::Accent) cloth.push_back(piece.positions[vertex]);
+        }
+    }
+    return cloth;
+}
+
+float distance_from_axis(V3 point) { return std::hypot(point.x, point.z); }
+
+/// How far the strap lies out over the cloth at worst: its points against the cloth's nearest in height and turn.
+float least_clearance(const std::vector<V3>& strap, const std::vector<V3>& cloth, float low, float high) {
+    float least = 1;
+    for (const V3 point : strap) {
+        if (point.y < low || point.y > high) continue;
+        for (const V3 other : cloth) {
+            const float turn = std::remainder(std::atan2(point.x, point.z) - std::atan2(other.x, other.z), 2 * PI);
+            if (std::abs(point.y - other.y) < 0.01f && std::abs(turn) < 0.05f) {
+                const float gap = distance_from_axis(point) - distance_from_axis(other);
+                least = std::min(least, gap);
+            }
+        }
+    }
+    return least;
+}
+
+TEST(OverClothes, LaysTheShieldsStrapOnTheTabardOfEveryBuild) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{120}, std::uint8_t{255}}) {
+        const Look look{.build = build, .role = "guard"};
+        const Dims dims = Measurements::of(look).dims;
+        const std::vector<V3> strap = dressed_piece(look, "shield_back", "shield_strap");
+        const std::vector<V3> tabard = cloth_of(look, "tabard");
+        const float clearance = least_clearance(strap, tabard, dims.hip_y + 0.15f, dims.shoulder_y - 0.1f);
+        EXPECT_GT(clearance, -0.004f) << "build " << int{build};
+        EXPECT_LT(clearance, 0.02f) << "build " << int{build} << ": it stands off the cloth";
+    }
+}
+
+TEST(OverClothes, LeavesWhatIsNotAStrapOnTheTrunkAlone) {
+    const Piece hand{.name = "hand_l", .positions = {{0.3f, 1, 0}}, .joints = {{Bone::HandL}}, .weights = {{1}}};
+    const Piece sewn{
+        .name = "tunic", .positions = {{0.1f, 1.2f, 0}}, .joints = {{Bone::Body}}, .weights = {{1}}, .fitted = true};
+    const Piece shield{.bone = Bone::ShieldBack, .name = "shield_back", .positions = {{0, 1.2f, 0.2f}}};
+    EXPECT_FALSE(OverClothes::lies_on_clothes(sewn));
+    EXPECT_FALSE(OverClothes::lies_on_clothes(shield));
+    ASSERT_TRUE(OverClothes::lies_on_clothes(hand));
+
+    const Look look{.build = 120, .role = "guard"};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const OverClothes carried(clothes, Fit(look.frame(), measured.dims));
+    EXPECT_EQ(carried.lifted(hand, 0, {0.3f, 1, 0}), (V3{0.3f, 1, 0})) << "a hand does not move with the trunk";
+}
+
+}  // namespace
+}  // namespace ithmoor::toon
