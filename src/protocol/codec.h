@@ -68,7 +68,7 @@ public:
 
     template <Record T>
     void write(const T& record) {
-        std::apply([&](const auto&... field) { (write(field), ...); }, T::fields(record));
+        std::apply([&](const auto&... field) { (write(field), ...); }, fields_of(record));
     }
 
     template <TaggedUnion T>
@@ -186,7 +186,7 @@ public:
 
     template <Record T>
     bool read(T& record) {
-        return std::apply([&](auto&... field) { return (read(field) && ...); }, T::fields(record));
+        return std::apply([&](auto&... field) { return (read(field) && ...); }, fields_of(record));
     }
 
     template <TaggedUnion T>

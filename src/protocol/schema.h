@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // The two shapes from which every message is made. What they list is the whole schema: the codec adds nothing to it.
@@ -19,9 +21,49 @@ struct NoFields {
     static auto fields(auto& /*self*/) { return std::tie(); }
 };
 
+namespace schema {
+
+/// Stands in for a member of any type when an aggregate is initialised from a list.
+struct AnyMember {
+    template <class Member>
+    operator Member() const;  // NOLINT(google-explicit-constructor): only ever named in unevaluated code.
+};
+
+template <class T, std::size_t... MEMBERS>
+constexpr bool takes(std::index_sequence<MEMBERS...> /*members*/) {
+    return requires { T{(void(MEMBERS), AnyMember{})...}; };
+}
+
+/// How many members (and bases) an aggregate has: the longest list that initialises it.
+template <class T, std::size_t COUNTED = 0>
+constexpr std::size_t member_count() {
+    if constexpr (takes<T>(std::make_index_sequence<COUNTED + 1>())) {
+        return member_count<T, COUNTED + 1>();
+    } else {
+        return COUNTED;
+    }
+}
+
+}  // namespace schema
+
+/// Whether `fields` names every member, so that none is silently left out of the wire and of `==`. A class with
+/// constructors keeps its members to itself and is taken at its word.
+template <Record T>
+inline constexpr bool LISTS_EVERY_MEMBER =
+    !std::is_aggregate_v<T> || schema::member_count<T>() == std::tuple_size_v<decltype(T::fields(std::declval<T&>()))> +
+                                                                std::size_t{std::is_base_of_v<NoFields, T>};
+
+/// A record's members in wire order. Every use of a record goes through here, so each is checked once it is used.
+template <class T>
+requires Record<std::remove_const_t<T>>
+[[nodiscard]] auto fields_of(T& record) {
+    static_assert(LISTS_EVERY_MEMBER<std::remove_const_t<T>>, "a member is missing from the record's `fields`");
+    return std::remove_const_t<T>::fields(record);
+}
+
 template <Record T>
 [[nodiscard]] bool operator==(const T& a, const T& b) {
-    return T::fields(a) == T::fields(b);
+    return fields_of(a) == fields_of(b);
 }
 
 /// One of several records; a case's position is its tag on the wire. Works with `std::visit`.

@@ -1,6 +1,13 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <variant>
+
 #include <gtest/gtest.h>
 
 #include "protocol/client_msg.h"
+#include "protocol/codec.h"
 #include "protocol/login.h"
 #include "protocol/server_msg.h"
 #include "protocol/wire_form.h"
@@ -242,6 +249,46 @@ TEST(Schema, OfLoginReplies) {
                    .suggested_name = "c"},
            {5, 1, 1, 'a', 1, 131, 1, 1, 'n', 132, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'b', 1, 'c'});
     expect(LoginReply::SignedOut{}, {6});
+}
+
+// A member that `fields` leaves out would be neither sent nor compared, and no byte test would notice a field that no
+// test sets. So `fields_of`, through which the codec and `==` reach every record, stops the build of such a record.
+struct MissesAMember {
+    std::uint32_t sent = 0;
+    std::optional<std::string> forgotten;
+    std::uint32_t also_sent = 0;
+    static auto fields(auto& self) { return std::tie(self.sent, self.also_sent); }
+};
+
+struct ListsEveryMember {
+    std::uint32_t sent = 0;
+    std::optional<std::string> remembered;
+    std::uint32_t also_sent = 0;
+    static auto fields(auto& self) { return std::tie(self.sent, self.remembered, self.also_sent); }
+};
+
+template <class Variant>
+constexpr bool EVERY_CASE_LISTS_EVERY_MEMBER = false;
+
+template <class... Cases>
+constexpr bool EVERY_CASE_LISTS_EVERY_MEMBER<std::variant<Cases...>> = (LISTS_EVERY_MEMBER<Cases> && ...);
+
+TEST(Schema, EveryRecordListsAllItsMembers) {
+    static_assert(!LISTS_EVERY_MEMBER<MissesAMember>, "writing or reading a MissesAMember must not build");
+    static_assert(LISTS_EVERY_MEMBER<ListsEveryMember>);
+    static_assert(schema::member_count<MissesAMember>() == 3);
+
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<ClientMsg::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<ServerMsg::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<LoginRequest::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<LoginReply::Variant>);
+    static_assert(LISTS_EVERY_MEMBER<MapLayout> && LISTS_EVERY_MEMBER<Door> && LISTS_EVERY_MEMBER<Appearance>);
+    // A case without fields has its empty base alone, and a class with constructors keeps its members to itself.
+    static_assert(LISTS_EVERY_MEMBER<ClientMsg::Stand> && LISTS_EVERY_MEMBER<DoorFlag>);
+
+    Bytes bytes;
+    wire::Writer(bytes).write(ListsEveryMember{.sent = 1, .remembered = "a", .also_sent = 2});
+    EXPECT_EQ(bytes, Bytes({1, 1, 1, 'a', 2}));
 }
 
 }  // namespace
