@@ -46,7 +46,7 @@ TEST_F(Account, BuildsEachRequest) {
         EXPECT_EQ(question.request, request) << request.index();
         EXPECT_EQ(question.timeout, timeout);
     };
-    const protocol::CharacterCustomization choices{.skin = 4};
+    const protocol::CharacterCustomization choices{.features = {.skin = 4, .build = 95}};
 
     requests.info(1);
     expect(LoginRequest::Info{});

@@ -1,5 +1,8 @@
 #include "world/items.h"
 
+#include <type_traits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "world/actions.h"
@@ -25,38 +28,45 @@ TEST(Items, HaveTheirFacts) {
 }
 
 TEST(Items, EachChoiceHasItsLimit) {
-    const auto expect_limit = []<class T>(T Choices::*field, int last, int beyond) {
+    const auto expect_limit = [](auto field_of, int last, int beyond) {
         Choices choices;
-        choices.*field = static_cast<T>(last);
+        auto& field = field_of(choices);
+        using Field = std::remove_reference_t<decltype(field)>;
+        field = static_cast<Field>(last);
         EXPECT_TRUE(items::valid_customization(choices)) << last;
-        choices.*field = static_cast<T>(beyond);
+        field = static_cast<Field>(beyond);
         EXPECT_FALSE(items::valid_customization(choices)) << beyond;
     };
-    for (const auto& [field, last] : {std::pair{&Choices::skin, 7},
-                                      {&Choices::hair_style, 5},
-                                      {&Choices::hair_color, 7},
-                                      {&Choices::beard_style, 5},
-                                      {&Choices::face_style, 3},
-                                      {&Choices::eye_color, 4},
-                                      {&Choices::body_frame, 2},
-                                      {&Choices::hair, 12},
-                                      {&Choices::brows, 5},
-                                      {&Choices::nose, 5},
-                                      {&Choices::mouth, 12}}) {
-        expect_limit(field, last, last + 1);
+    const auto member = [](auto field) {
+        return [field](Choices & choices) -> auto& { return choices.*field; };
+    };
+    using protocol::Features;
+    for (const auto& [feature, last] : {std::pair{&Features::skin, 7},
+                                        {&Features::hair_style, 5},
+                                        {&Features::hair_color, 7},
+                                        {&Features::beard_style, 5},
+                                        {&Features::face_style, 3},
+                                        {&Features::eye_color, 4},
+                                        {&Features::body_frame, 2},
+                                        {&Features::hair, 12},
+                                        {&Features::brows, 5},
+                                        {&Features::nose, 5},
+                                        {&Features::mouth, 12}}) {
+        expect_limit(
+            [feature](Choices & choices) -> auto& { return choices.features.*feature; }, last, last + 1);
     }
     for (const auto& [field, first, last] : {std::tuple{&Choices::top, 2, 4},
                                              {&Choices::trousers, 7, 9},
                                              {&Choices::shoes, 10, 11},
                                              {&Choices::bag, 12, 13}}) {
-        expect_limit(field, first, first - 1);
-        expect_limit(field, last, last + 1);
+        expect_limit(member(field), first, first - 1);
+        expect_limit(member(field), last, last + 1);
     }
     for (const auto field :
          {&Choices::top_color, &Choices::trousers_color, &Choices::shoes_color, &Choices::bag_color}) {
-        expect_limit(field, 0xFFFFFF, 0x1000000);
+        expect_limit(member(field), 0xFFFFFF, 0x1000000);
     }
-    EXPECT_TRUE(items::valid_customization({.build = 255, .height = 255}));
+    EXPECT_TRUE(items::valid_customization({.features = {.skin = 1, .build = 255, .height = 255}}));
 }
 
 TEST(Items, ANewCharacterWearsItsChoicesAndACap) {
