@@ -16,7 +16,7 @@ using namespace world;
 double metres(auto centimetres) { return static_cast<double>(centimetres) / CM_PER_METRE; }
 
 /// The jump is stated to scripts in single precision, widened back.
-double single(double number) { return static_cast<float>(number); }
+double single(double number) { return static_cast<double>(static_cast<float>(number)); }
 
 Val::Map skill_group(SkillGroup wanted) {
     Val::List members;

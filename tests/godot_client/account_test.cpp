@@ -74,7 +74,7 @@ TEST_F(AccountNode, LeadsFromChoosingAServerIntoTheWorld) {
          R"({ "kind": &"info", "discord": true, "guests": false, "invite_only": true, "max_characters": 3 })"},
         {"guest",
          {1, "Ann", "", choices, skills},
-         LoginRequest::Guest{"Ann", "pt-BR", {}, {{.features = {.skin = 4, .build = 95}}}, {26}},
+         LoginRequest::Guest{{"Ann", "pt-BR", {}, {{.features = {.skin = 4, .build = 95}}}, {26}}},
          LoginReply::Failed{ErrorCode::NameTaken},
          R"({ "kind": &"error", "code": &"NameTaken", "message": "refused by the server" })"},
         {"discord_start",
@@ -90,8 +90,8 @@ TEST_F(AccountNode, LeadsFromChoosingAServerIntoTheWorld) {
          R"({ "kind": &"account", "session": "", "signup": "t", "suggested_name": "Ann", "characters": [] })"},
         {"create",
          {1, "signup", "t", "Ann", "i", choices, skills},
-         LoginRequest::Create{
-             Credential::Signup{"t"}, "Ann", "pt-BR", "i", {{.features = {.skin = 4, .build = 95}}}, {26}},
+         LoginRequest::Create{Credential::Signup{"t"},
+                              {"Ann", "pt-BR", "i", {{.features = {.skin = 4, .build = 95}}}, {26}}},
          WorldTicket{"p", "w", "s", {0xFFFFFFFF, "Ann", 9}},
          R"({ "kind": &"ticket", "ticket": "p", "world": "w", "session": "s", "character_id": 4294967295, )"
          R"("name": "Ann", "coins": 9 })"},

@@ -55,7 +55,7 @@ TEST(Messages, TheWelcomeCarriesTheWholeMap) {
         .floors = {{.building = "b", .level = 1, .dx = 2, .dy = -3}},
         .stairs = {{.building = "b", .level = 1, .to = 2, .side = Side::East}},
     };
-    const Appearance look{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, {{EquipSlot::Held, ItemKind::DefeatBag, 99}}};
+    const Appearance look{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {{EquipSlot::Held, ItemKind::DefeatBag, 99}}};
     const ServerMsg::Welcome welcome{.you = 8,
                                      .character = {9, "A", 10},
                                      .tick = 11,

@@ -220,7 +220,7 @@ TEST(Schema, OfLoginRequests) {
     expect(LoginRequest::DiscordStart{}, {4});
     expect(LoginRequest::DiscordWait{"a"}, {5, 1, 'a'});
     expect(LoginRequest::Characters{"a"}, {6, 1, 'a'});
-    const CharacterCustomization choices{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213};
+    const CharacterCustomization choices{{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213}};
     expect(
         LoginRequest::Create{
             .credential = Credential::Session{"a"},

@@ -28,32 +28,31 @@ TEST(Items, HaveTheirFacts) {
 }
 
 TEST(Items, EachChoiceHasItsLimit) {
-    const auto expect_limit = [](auto field_of, int last, int beyond) {
+    // `at` points to one field of the choices.
+    const auto expect_limit = [](auto at, int last, int beyond) {
         Choices choices;
-        auto& field = field_of(choices);
-        using Field = std::remove_reference_t<decltype(field)>;
-        field = static_cast<Field>(last);
+        auto* const field = at(choices);
+        using Field = std::remove_pointer_t<decltype(field)>;
+        *field = static_cast<Field>(last);
         EXPECT_TRUE(items::valid_customization(choices)) << last;
-        field = static_cast<Field>(beyond);
+        *field = static_cast<Field>(beyond);
         EXPECT_FALSE(items::valid_customization(choices)) << beyond;
     };
-    const auto member = [](auto field) {
-        return [field](Choices & choices) -> auto& { return choices.*field; };
-    };
+    const auto member = [](auto field) { return [field](Choices& choices) { return &(choices.*field); }; };
+    const auto feature = [](auto field) { return [field](Choices& choices) { return &(choices.features.*field); }; };
     using protocol::Features;
-    for (const auto& [feature, last] : {std::pair{&Features::skin, 7},
-                                        {&Features::hair_style, 5},
-                                        {&Features::hair_color, 7},
-                                        {&Features::beard_style, 5},
-                                        {&Features::face_style, 3},
-                                        {&Features::eye_color, 4},
-                                        {&Features::body_frame, 2},
-                                        {&Features::hair, 12},
-                                        {&Features::brows, 5},
-                                        {&Features::nose, 5},
-                                        {&Features::mouth, 12}}) {
-        expect_limit(
-            [feature](Choices & choices) -> auto& { return choices.features.*feature; }, last, last + 1);
+    for (const auto& [field, last] : {std::pair{&Features::skin, 7},
+                                      {&Features::hair_style, 5},
+                                      {&Features::hair_color, 7},
+                                      {&Features::beard_style, 5},
+                                      {&Features::face_style, 3},
+                                      {&Features::eye_color, 4},
+                                      {&Features::body_frame, 2},
+                                      {&Features::hair, 12},
+                                      {&Features::brows, 5},
+                                      {&Features::nose, 5},
+                                      {&Features::mouth, 12}}) {
+        expect_limit(feature(field), last, last + 1);
     }
     for (const auto& [field, first, last] : {std::tuple{&Choices::top, 2, 4},
                                              {&Choices::trousers, 7, 9},
@@ -70,11 +69,12 @@ TEST(Items, EachChoiceHasItsLimit) {
 }
 
 TEST(Items, ANewCharacterWearsItsChoicesAndACap) {
-    const Choices choices{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, TShirt, Jeans, Sneakers, Satchel, 21, 22, 23, 24};
+    const Choices choices{
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, TShirt, Jeans, Sneakers, Satchel, 21, 22, 23, 24};
     const Outfit outfit{
         {Head, Cap, 0x55595E}, {Torso, TShirt, 21}, {Legs, Jeans, 22}, {Feet, Sneakers, 23}, {Back, Satchel, 24}};
     EXPECT_EQ(items::customized_look(choices),
-              (protocol::Appearance{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, outfit}));
+              (protocol::Appearance{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, outfit}));
 }
 
 TEST(Items, TheFirstGarmentForASlotWins) {
