@@ -68,7 +68,8 @@ public:
 
     template <Record T>
     void write(const T& record) {
-        std::apply([&](const auto&... field) { (write(field), ...); }, fields_of(record));
+        require_every_member<T>();
+        std::apply([&](const auto&... field) { (write(field), ...); }, T::fields(record));
     }
 
     template <TaggedUnion T>
@@ -186,7 +187,8 @@ public:
 
     template <Record T>
     bool read(T& record) {
-        return std::apply([&](auto&... field) { return (read(field) && ...); }, fields_of(record));
+        require_every_member<T>();
+        return std::apply([&](auto&... field) { return (read(field) && ...); }, T::fields(record));
     }
 
     template <TaggedUnion T>

@@ -53,17 +53,16 @@ inline constexpr bool LISTS_EVERY_MEMBER =
     !std::is_aggregate_v<T> || schema::member_count<T>() == std::tuple_size_v<decltype(T::fields(std::declval<T&>()))> +
                                                                 std::size_t{std::is_base_of_v<NoFields, T>};
 
-/// A record's members in wire order. Every use of a record goes through here, so each is checked once it is used.
-template <class T>
-requires Record<std::remove_const_t<T>>
-[[nodiscard]] auto fields_of(T& record) {
-    static_assert(LISTS_EVERY_MEMBER<std::remove_const_t<T>>, "a member is missing from the record's `fields`");
-    return std::remove_const_t<T>::fields(record);
+/// Stops the build wherever a record whose `fields` leaves out a member is encoded, decoded or compared.
+template <Record T>
+consteval void require_every_member() {
+    static_assert(LISTS_EVERY_MEMBER<T>, "a member is missing from the record's `fields`");
 }
 
 template <Record T>
 [[nodiscard]] bool operator==(const T& a, const T& b) {
-    return fields_of(a) == fields_of(b);
+    require_every_member<T>();
+    return T::fields(a) == T::fields(b);
 }
 
 /// One of several records; a case's position is its tag on the wire. Works with `std::visit`.

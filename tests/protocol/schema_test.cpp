@@ -251,7 +251,7 @@ TEST(Schema, OfLoginReplies) {
 }
 
 // A member that `fields` leaves out would be neither sent nor compared, and no byte test would notice a field that no
-// test sets. So `fields_of`, through which the codec and `==` reach every record, stops the build of such a record.
+// test sets. So the codec and `==` refuse to build for such a record.
 struct MissesAMember {
     std::uint32_t sent = 0;
     std::optional<std::string> forgotten;
