@@ -104,11 +104,12 @@ template <class Request>
 void Requests::ask_to_create(Tag tag, Request request, const NewCharacter& character) const {
     const auto skills = skills_from(character.skills);
     if (!skills) return refuse(tag, ErrorCode::InvalidSkills);
-    request.name = character.name;
-    request.locale = locale_;
-    request.invite = unless_empty(character.invite);
-    request.choices = character.choices;
-    for (const protocol::SkillKind skill : *skills) request.skills.push_back(static_cast<std::uint8_t>(skill));
+    protocol::CharacterSignup& signup = request.signup;
+    signup.name = character.name;
+    signup.locale = locale_;
+    signup.invite = unless_empty(character.invite);
+    signup.choices = character.choices;
+    for (const protocol::SkillKind skill : *skills) signup.skills.push_back(static_cast<std::uint8_t>(skill));
     ask(tag, std::move(request));
 }
 

@@ -15,6 +15,9 @@ using namespace world;
 
 double metres(auto centimetres) { return static_cast<double>(centimetres) / CM_PER_METRE; }
 
+/// The jump is stated to scripts in single precision, widened back.
+double single(double number) { return static_cast<double>(static_cast<float>(number)); }
+
 Val::Map skill_group(SkillGroup wanted) {
     Val::List members;
     for (const SkillKind skill : enum_values<SkillKind>) {
@@ -71,9 +74,9 @@ Val::Map constants() {
         {"walk_speed_m", metres(run::WALK_PACE)},
         {"backpedal_speed_m", metres(run::WALK_PACE)},
         {"crouch_speed_m", metres(run::CROUCH_PACE)},
-        {"jump_seconds", 0.8252980709075928},
-        {"jump_height_m", 1.6423431396484376},
-        {"gravity_m", 19.29},
+        {"jump_seconds", single(elevation::jump_seconds())},
+        {"jump_height_m", metres(single(elevation::jump_height_cm()))},
+        {"gravity_m", metres(elevation::GRAVITY)},
         {"step_up_m", metres(elevation::ledge_cm(true))},
         {"focus_max", 60.0},
         {"chat_max_chars", 200},

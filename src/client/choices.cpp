@@ -23,19 +23,7 @@ constexpr std::array GARMENTS_ON_OFFER{ItemKind::WorkJacket, ItemKind::Hoodie, I
 
 /// Calls `visit` with each key of the dictionary and its field.
 void for_each_choice(auto& choices, auto visit) {
-    visit("skin", choices.skin);
-    visit("hair_style", choices.hair_style);
-    visit("hair_color", choices.hair_color);
-    visit("beard_style", choices.beard_style);
-    visit("face_style", choices.face_style);
-    visit("eye_color", choices.eye_color);
-    visit("body_frame", choices.body_frame);
-    visit("build", choices.build);
-    visit("height", choices.height);
-    visit("hair", choices.hair);
-    visit("brows", choices.brows);
-    visit("nose", choices.nose);
-    visit("mouth", choices.mouth);
+    for (const protocol::Feature& feature : protocol::FEATURES) visit(feature.name, choices.features.*feature.member);
     visit("top", choices.top);
     visit("trousers", choices.trousers);
     visit("shoes", choices.shoes);

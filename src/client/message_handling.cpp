@@ -90,9 +90,7 @@ void handle(const Turn& turn, const ServerMsg::Pose& message) {
 }
 
 void handle(const Turn& turn, const ServerMsg::Door& message) {
-    if (!turn.state.map_walk) return;
-    const auto& doors = turn.state.map_walk->layout().doors;
-    if (message.door < doors.size()) doors[message.door].open.set(message.open);
+    if (turn.state.map_walk) turn.state.map_walk->set_door_open(message.door, message.open);
 }
 
 void handle(const Turn& turn, const ServerMsg::Error& error) {

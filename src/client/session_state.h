@@ -31,7 +31,7 @@ struct SessionState {
     std::uint64_t corrections = 0;
 
     std::string map_name;
-    std::unique_ptr<const world::walk::Walk> map_walk;
+    std::unique_ptr<world::walk::Walk> map_walk;
     LocalCharacter own;
     Remotes remotes;
     Playback spare_playback;  ///< Kept only for its memory.

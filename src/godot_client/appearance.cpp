@@ -1,13 +1,21 @@
 #include "godot_client/appearance.h"
 
+#include <algorithm>
+
 #include "engine/array.h"
 #include "godot_client/put.h"
+#include "toon/look/look.h"
 
 namespace ithmoor::godot_client::appearance {
 namespace {
 
 using engine::Dictionary;
 using map::put;
+
+// The character builder reads the look dictionary under its own names for the features.
+static_assert(std::ranges::equal(protocol::FEATURES, toon::LOOK_BYTES, {}, &protocol::Feature::name,
+                                 &toon::LookByte::name),
+              "the character builder reads every feature under the name it is written with");
 
 Dictionary worn_entry(const protocol::Worn& worn) {
     Dictionary entry;
@@ -21,19 +29,9 @@ Dictionary worn_entry(const protocol::Worn& worn) {
 
 Dictionary to_dict(const protocol::Appearance& appearance) {
     Dictionary look;
-    put(look, "skin", appearance.skin);
-    put(look, "hair_style", appearance.hair_style);
-    put(look, "hair_color", appearance.hair_color);
-    put(look, "beard_style", appearance.beard_style);
-    put(look, "face_style", appearance.face_style);
-    put(look, "eye_color", appearance.eye_color);
-    put(look, "body_frame", appearance.body_frame);
-    put(look, "build", appearance.build);
-    put(look, "height", appearance.height);
-    put(look, "hair", appearance.hair);
-    put(look, "brows", appearance.brows);
-    put(look, "nose", appearance.nose);
-    put(look, "mouth", appearance.mouth);
+    for (const protocol::Feature& feature : protocol::FEATURES) {
+        put(look, feature.name, appearance.features.*feature.member);
+    }
     put(look, "worn", engine::Array::from(appearance.worn, worn_entry));
     return look;
 }

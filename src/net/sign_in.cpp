@@ -41,11 +41,13 @@ std::string guest_name(const std::string& wanted, std::uint32_t attempt) {
 }
 
 Result<WorldTicket> sign_up_guest(std::string_view address, const Config& config, const Options& options) {
-    LoginRequest::Guest guest{.locale = config.locale, .invite = config.invite};
-    for (const SkillKind skill : protocol::DEFAULT_SKILLS) guest.skills.push_back(static_cast<std::uint8_t>(skill));
+    LoginRequest::Guest guest{{.locale = config.locale, .invite = config.invite}};
+    for (const SkillKind skill : protocol::DEFAULT_SKILLS) {
+        guest.signup.skills.push_back(static_cast<std::uint8_t>(skill));
+    }
 
     for (std::uint32_t attempt = 0;; ++attempt) {
-        guest.name = guest_name(config.name, attempt);
+        guest.signup.name = guest_name(config.name, attempt);
         const auto ticket = log_in(address, guest, options);
         if (ticket) return *ticket;
         const bool retry = ticket.error().is_refusal(ErrorCode::NameTaken) && attempt + 1 < GUEST_ATTEMPTS;

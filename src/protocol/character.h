@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "protocol/enums.h"
@@ -17,8 +21,8 @@ struct Worn {
     static auto fields(auto& self) { return std::tie(self.slot, self.kind, self.color); }
 };
 
-/// A character's looks: indices and sliders that only the character builder interprets, and what is worn.
-struct Appearance {
+/// The thirteen small numbers of a character's looks: indices and sliders that only the character builder interprets.
+struct Features {
     std::uint8_t skin = 0;
     std::uint8_t hair_style = 0;
     std::uint8_t hair_color = 0;
@@ -32,12 +36,57 @@ struct Appearance {
     std::uint8_t brows = 0;
     std::uint8_t nose = 0;
     std::uint8_t mouth = 0;
-    std::vector<Worn> worn;
-    static auto fields(auto& self) {
-        return std::tie(self.skin, self.hair_style, self.hair_color, self.beard_style, self.face_style, self.eye_color,
-                        self.body_frame, self.build, self.height, self.hair, self.brows, self.nose, self.mouth,
-                        self.worn);
+    static auto fields(auto& self);  ///< In the order of `FEATURES`.
+};
+
+/// One of the `Features`: its key in dictionaries and written-out records, and the largest value a new character may
+/// choose.
+struct Feature {
+    std::string_view name;
+    std::uint8_t Features::*member;
+    std::uint8_t most;
+};
+
+/// In wire order, which is also the order of the look dictionary and of written-out records.
+inline constexpr auto FEATURES = std::to_array<Feature>({
+    {"skin", &Features::skin, 7},
+    {"hair_style", &Features::hair_style, 5},
+    {"hair_color", &Features::hair_color, 7},
+    {"beard_style", &Features::beard_style, 5},
+    {"face_style", &Features::face_style, 3},
+    {"eye_color", &Features::eye_color, 4},
+    {"body_frame", &Features::body_frame, 2},
+    {"build", &Features::build, 255},
+    {"height", &Features::height, 255},
+    {"hair", &Features::hair, 12},
+    {"brows", &Features::brows, 5},
+    {"nose", &Features::nose, 5},
+    {"mouth", &Features::mouth, 12},
+});
+
+static_assert(
+    [] {
+        for (std::size_t first = 0; first < FEATURES.size(); ++first) {
+            for (std::size_t second = first + 1; second < FEATURES.size(); ++second) {
+                if (FEATURES[first].member == FEATURES[second].member) return false;
+            }
+        }
+        return true;
+    }(),
+    "each feature is in the table once");
+
+auto Features::fields(auto& self) {
+    return [&self]<std::size_t... AT>(std::index_sequence<AT...> /*at*/) {
+        return std::tie(self.*FEATURES[AT].member...);
     }
+    (std::make_index_sequence<FEATURES.size()>());
+}
+
+/// A character's looks.
+struct Appearance {
+    Features features;
+    std::vector<Worn> worn;
+    static auto fields(auto& self) { return std::tie(self.features, self.worn); }
 };
 
 /// A character of the player's account.
@@ -53,19 +102,7 @@ inline constexpr std::array DEFAULT_SKILLS{SkillKind::Wrestling, SkillKind::Mage
 
 /// The choices for a new character, starting from the default ones. Colours are 0xRRGGBB.
 struct CharacterCustomization {
-    std::uint8_t skin = 1;
-    std::uint8_t hair_style = 0;
-    std::uint8_t hair_color = 0;
-    std::uint8_t beard_style = 0;
-    std::uint8_t face_style = 0;
-    std::uint8_t eye_color = 0;
-    std::uint8_t body_frame = 0;
-    std::uint8_t build = 95;
-    std::uint8_t height = 0;
-    std::uint8_t hair = 0;
-    std::uint8_t brows = 0;
-    std::uint8_t nose = 0;
-    std::uint8_t mouth = 0;
+    Features features{.skin = 1, .build = 95};
     ItemKind top = ItemKind::WorkJacket;
     ItemKind trousers = ItemKind::CargoPants;
     ItemKind shoes = ItemKind::Sneakers;
@@ -75,10 +112,8 @@ struct CharacterCustomization {
     std::uint32_t shoes_color = 0x434343;
     std::uint32_t bag_color = 0x3F4448;
     static auto fields(auto& self) {
-        return std::tie(self.skin, self.hair_style, self.hair_color, self.beard_style, self.face_style, self.eye_color,
-                        self.body_frame, self.build, self.height, self.hair, self.brows, self.nose, self.mouth,
-                        self.top, self.trousers, self.shoes, self.bag, self.top_color, self.trousers_color,
-                        self.shoes_color, self.bag_color);
+        return std::tie(self.features, self.top, self.trousers, self.shoes, self.bag, self.top_color,
+                        self.trousers_color, self.shoes_color, self.bag_color);
     }
 };
 

@@ -68,6 +68,7 @@ public:
 
     template <Record T>
     void write(const T& record) {
+        require_every_member<T>();
         std::apply([&](const auto&... field) { (write(field), ...); }, T::fields(record));
     }
 
@@ -186,6 +187,7 @@ public:
 
     template <Record T>
     bool read(T& record) {
+        require_every_member<T>();
         return std::apply([&](auto&... field) { return (read(field) && ...); }, T::fields(record));
     }
 

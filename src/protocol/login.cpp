@@ -19,11 +19,11 @@ std::string worn_form(const Worn& worn) {
 }
 
 std::string look_form(const Appearance& look) {
-    return fmt::format(
-        "Appearance {{ skin: {}, hair_style: {}, hair_color: {}, beard_style: {}, face_style: {}, eye_color: {}, "
-        "body_frame: {}, build: {}, height: {}, hair: {}, brows: {}, nose: {}, mouth: {}, worn: {} }}",
-        look.skin, look.hair_style, look.hair_color, look.beard_style, look.face_style, look.eye_color, look.body_frame,
-        look.build, look.height, look.hair, look.brows, look.nose, look.mouth, list_form(look.worn, worn_form));
+    std::string features;
+    for (const Feature& feature : FEATURES) {
+        features += fmt::format("{}: {}, ", feature.name, look.features.*feature.member);
+    }
+    return fmt::format("Appearance {{ {}worn: {} }}", features, list_form(look.worn, worn_form));
 }
 
 std::string character_form(const CharacterInfo& info) {

@@ -77,16 +77,20 @@ struct Account {
     static auto fields(auto& self) { return std::tie(self.who, self.characters, self.suggested_name); }
 };
 
+/// What signing up a new character asks for, whoever signs up.
+struct CharacterSignup {
+    std::string name;
+    std::string locale;
+    std::optional<std::string> invite;
+    std::optional<CharacterCustomization> choices;
+    std::vector<std::uint8_t> skills;  ///< The numbers of the starting `SkillKind`s.
+    static auto fields(auto& self) { return std::tie(self.name, self.locale, self.invite, self.choices, self.skills); }
+};
+
 struct LoginRequestCases {
     struct Guest {
-        std::string name;
-        std::string locale;
-        std::optional<std::string> invite;
-        std::optional<CharacterCustomization> choices;
-        std::vector<std::uint8_t> skills;  ///< The numbers of the starting `SkillKind`s.
-        static auto fields(auto& self) {
-            return std::tie(self.name, self.locale, self.invite, self.choices, self.skills);
-        }
+        CharacterSignup signup;
+        static auto fields(auto& self) { return std::tie(self.signup); }
     };
 
     struct Resume {
@@ -116,14 +120,8 @@ struct LoginRequestCases {
 
     struct Create {
         Credential credential;
-        std::string name;
-        std::string locale;
-        std::optional<std::string> invite;
-        std::optional<CharacterCustomization> choices;
-        std::vector<std::uint8_t> skills;  ///< The numbers of the starting `SkillKind`s.
-        static auto fields(auto& self) {
-            return std::tie(self.credential, self.name, self.locale, self.invite, self.choices, self.skills);
-        }
+        CharacterSignup signup;
+        static auto fields(auto& self) { return std::tie(self.credential, self.signup); }
     };
 
     struct Enter {

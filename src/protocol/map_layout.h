@@ -11,19 +11,19 @@
 
 namespace ithmoor::protocol {
 
-/// Whether a door is open: the one thing in a layout that changes, so it can be set through a const layout.
+/// Whether a door is open: the one thing in a layout that changes while a map is played.
 class DoorFlag {
 public:
     constexpr DoorFlag() = default;
     constexpr explicit DoorFlag(bool open) : open_(open) {}
 
     [[nodiscard]] bool get() const { return open_; }
-    void set(bool open) const { open_ = open; }
+    void set(bool open) { open_ = open; }
 
     static auto fields(auto& self) { return std::tie(self.open_); }
 
 private:
-    mutable bool open_ = false;
+    bool open_ = false;
 };
 
 struct Obstacle {

@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace ithmoor::world::elevation {
-namespace {
-
-// In centimetres and seconds.
-constexpr double JUMP_SPEED = 796;
-constexpr double GRAVITY = 1929;
-
-}  // namespace
 
 bool Body::jump() {
     if (!grounded) return false;

@@ -30,6 +30,14 @@ struct Landing {
     bool operator==(const Landing&) const = default;
 };
 
+// In centimetres and seconds.
+inline constexpr double JUMP_SPEED = 796;
+inline constexpr double GRAVITY = 1929;
+
+/// How long a jump from level ground stays in the air, and how high its feet rise.
+[[nodiscard]] constexpr double jump_seconds() { return 2 * JUMP_SPEED / GRAVITY; }
+[[nodiscard]] constexpr double jump_height_cm() { return JUMP_SPEED * JUMP_SPEED / (2 * GRAVITY); }
+
 [[nodiscard]] constexpr std::int32_t ledge_cm(bool grounded) { return grounded ? 50 : 12; }
 
 /// The vertical state of one body.

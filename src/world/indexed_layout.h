@@ -24,13 +24,18 @@ inline constexpr std::int32_t CLEARANCE_CM = 35;
     return rect.contains_circle(point.x, point.y, CLEARANCE_CM);
 }
 
-/// A layout, arranged so that a question about one spot costs the same in a town of any size. Doors may open and
-/// shut in it at any time.
+/// A layout, arranged so that a question about one spot costs the same in a town of any size. It keeps the doors'
+/// states for the rules that read them.
 class IndexedLayout {
 public:
     explicit IndexedLayout(protocol::MapLayout layout);
 
     [[nodiscard]] const protocol::MapLayout& layout() const { return layout_; }
+
+    /// Opens or shuts the door at this index of the layout's list. An index beyond the list changes nothing.
+    void set_door_open(std::size_t door, bool open) {
+        if (door < layout_.doors.size()) layout_.doors[door].open.set(open);
+    }
 
     /// The first upper storey whose copy holds the point, or null.
     [[nodiscard]] const floors::Storey* storey_holding(Pos point) const;

@@ -52,10 +52,9 @@ constexpr Facts facts_of(ItemKind kind) {
     return {};
 }
 
-bool valid_features(const CharacterCustomization& choices) {
-    return choices.skin <= 7 && choices.hair_style <= 5 && choices.hair_color <= 7 && choices.beard_style <= 5 &&
-           choices.face_style <= 3 && choices.eye_color <= 4 && choices.body_frame <= 2 && choices.hair <= 12 &&
-           choices.brows <= 5 && choices.nose <= 5 && choices.mouth <= 12;
+bool valid_features(const protocol::Features& features) {
+    return std::ranges::all_of(
+        protocol::FEATURES, [&](const protocol::Feature& feature) { return features.*feature.member <= feature.most; });
 }
 
 bool valid_garments(const CharacterCustomization& choices) {
@@ -105,24 +104,11 @@ ItemTier tier(ItemKind kind) { return facts_of(kind).tier; }
 std::optional<EquipSlot> slot(ItemKind kind) { return facts_of(kind).slot; }
 
 bool valid_customization(const CharacterCustomization& choices) {
-    return valid_features(choices) && valid_garments(choices);
+    return valid_features(choices.features) && valid_garments(choices);
 }
 
 protocol::Appearance customized_look(const CharacterCustomization& choices) {
-    return {.skin = choices.skin,
-            .hair_style = choices.hair_style,
-            .hair_color = choices.hair_color,
-            .beard_style = choices.beard_style,
-            .face_style = choices.face_style,
-            .eye_color = choices.eye_color,
-            .body_frame = choices.body_frame,
-            .build = choices.build,
-            .height = choices.height,
-            .hair = choices.hair,
-            .brows = choices.brows,
-            .nose = choices.nose,
-            .mouth = choices.mouth,
-            .worn = starting_outfit(choices)};
+    return {.features = choices.features, .worn = starting_outfit(choices)};
 }
 
 }  // namespace ithmoor::world::items

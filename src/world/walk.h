@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "protocol/map_layout.h"
@@ -26,10 +27,12 @@ class Walk {
 public:
     explicit Walk(protocol::MapLayout layout);
 
-    /// Its doors may be opened and shut through this reference.
     [[nodiscard]] const protocol::MapLayout& layout() const { return map_.layout(); }
     [[nodiscard]] const IndexedLayout& map() const { return map_; }
     [[nodiscard]] const terrain::Terrain& terrain() const { return terrain_; }
+
+    /// See `IndexedLayout::set_door_open`.
+    void set_door_open(std::size_t door, bool open) { map_.set_door_open(door, open); }
 
     /// The whole step if it is possible, else its x part, else its y part.
     [[nodiscard]] Resolved resolve_at(std::int32_t z, std::int32_t ledge, Point from, Point to) const;

@@ -46,7 +46,7 @@ TEST_F(Account, BuildsEachRequest) {
         EXPECT_EQ(question.request, request) << request.index();
         EXPECT_EQ(question.timeout, timeout);
     };
-    const protocol::CharacterCustomization choices{.skin = 4};
+    const protocol::CharacterCustomization choices{.features = {.skin = 4, .build = 95}};
 
     requests.info(1);
     expect(LoginRequest::Info{});
@@ -63,17 +63,17 @@ TEST_F(Account, BuildsEachRequest) {
     requests.sign_out(1, "s");
     expect(LoginRequest::SignOut{"s"});
     requests.guest(1, {"Ann", "", choices, {"Magery", "Mining", "Magery"}});
-    expect(LoginRequest::Guest{"Ann", "pt-BR", {}, choices, {26, 0, 26}});
+    expect(LoginRequest::Guest{{"Ann", "pt-BR", {}, choices, {26, 0, 26}}});
     requests.create(1, "signup", "t", {"Ann", " ", choices, {}});
-    expect(LoginRequest::Create{Credential::Signup{"t"}, "Ann", "pt-BR", " ", choices, {}});
+    expect(LoginRequest::Create{Credential::Signup{"t"}, {"Ann", "pt-BR", " ", choices, {}}});
 
     EXPECT_FALSE(requests.set_server("a/b", "en"));
     requests.create(1, "Signup", "t", {.choices = choices});
-    expect(LoginRequest::Create{Credential::Session{"t"}, "", "pt-BR", {}, choices, {}});
+    expect(LoginRequest::Create{Credential::Session{"t"}, {"", "pt-BR", {}, choices, {}}});
 
     ASSERT_TRUE(requests.set_server("login.test", "PT"));
     requests.guest(1, {.choices = choices});
-    expect(LoginRequest::Guest{"", "en", {}, choices, {}});
+    expect(LoginRequest::Guest{{"", "en", {}, choices, {}}});
 }
 
 TEST_F(Account, RefusesWhatCannotBeRightEvenWithoutAServer) {

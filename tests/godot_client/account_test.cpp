@@ -74,7 +74,7 @@ TEST_F(AccountNode, LeadsFromChoosingAServerIntoTheWorld) {
          R"({ "kind": &"info", "discord": true, "guests": false, "invite_only": true, "max_characters": 3 })"},
         {"guest",
          {1, "Ann", "", choices, skills},
-         LoginRequest::Guest{"Ann", "pt-BR", {}, {{.skin = 4}}, {26}},
+         LoginRequest::Guest{{"Ann", "pt-BR", {}, {{.features = {.skin = 4, .build = 95}}}, {26}}},
          LoginReply::Failed{ErrorCode::NameTaken},
          R"({ "kind": &"error", "code": &"NameTaken", "message": "refused by the server" })"},
         {"discord_start",
@@ -90,14 +90,15 @@ TEST_F(AccountNode, LeadsFromChoosingAServerIntoTheWorld) {
          R"({ "kind": &"account", "session": "", "signup": "t", "suggested_name": "Ann", "characters": [] })"},
         {"create",
          {1, "signup", "t", "Ann", "i", choices, skills},
-         LoginRequest::Create{Credential::Signup{"t"}, "Ann", "pt-BR", "i", {{.skin = 4}}, {26}},
+         LoginRequest::Create{Credential::Signup{"t"},
+                              {"Ann", "pt-BR", "i", {{.features = {.skin = 4, .build = 95}}}, {26}}},
          WorldTicket{"p", "w", "s", {0xFFFFFFFF, "Ann", 9}},
          R"({ "kind": &"ticket", "ticket": "p", "world": "w", "session": "s", "character_id": 4294967295, )"
          R"("name": "Ann", "coins": 9 })"},
         {"characters",
          {1, "s"},
          LoginRequest::Characters{"s"},
-         Account{Credential::Session{"s"}, {{{2, "Ann", 9}, {.skin = 4}, "yard"}}},
+         Account{Credential::Session{"s"}, {{{2, "Ann", 9}, {.features = {.skin = 4}}, "yard"}}},
          R"({ "kind": &"account", "session": "s", "signup": "", "suggested_name": "", "characters": )"
          R"([{ "id": 2, "name": "Ann", "coins": 9, "map": "yard", "look": { "skin": 4, )"},
         {"delete_character",
@@ -172,6 +173,19 @@ TEST_F(AccountNode, ServesTheCharacterCreator) {
     EXPECT_EQ(account.call("check_name", "A!").text(), R"({ "ok": false, "name": "" })");
 }
 
+TEST_F(AccountNode, HandsEveryFeatureOnUnderItsOwnName) {
+    const Dictionary choices{{"skin", 1},       {"hair_style", 2}, {"hair_color", 3}, {"beard_style", 4},
+                             {"face_style", 5}, {"eye_color", 6},  {"body_frame", 7}, {"build", 8},
+                             {"height", 9},     {"hair", 10},      {"brows", 11},     {"nose", 12},
+                             {"mouth", 13}};
+    const Object builder = host.create("IthmoorToon");
+    const Value look = account.call("preview", choices);
+    EXPECT_THAT(builder.call("far_only", look, "")["key"].as<std::string>(),
+                testing::StartsWith("Look { skin: 1, hair_style: 2, hair_color: 3, beard_style: 4, face_style: 5, "
+                                    "eye_color: 6, body_frame: 7, build: 8, height: 9, hair: 10, brows: 11, nose: 12, "
+                                    "mouth: 13, worn: ["));
+}
+
 TEST_F(AccountNode, ReadsOnlyTheChoicesThatItCanUse) {
     choose_server();
     const Value choices = Dictionary{
@@ -188,13 +202,12 @@ TEST_F(AccountNode, ReadsOnlyTheChoicesThatItCanUse) {
         {"shoes_color", 0x1000000},
     };
     account.call("guest", 1, "", "", choices, PackedStringArray{});
-    const CharacterCustomization expected{.skin = 0,
-                                          .hair = 255,
+    const CharacterCustomization expected{.features = {.skin = 0, .build = 95, .hair = 255},
                                           .top = ItemKind::Hoodie,
                                           .trousers = ItemKind::Jeans,
                                           .top_color = 0,
                                           .shoes_color = 0xFFFFFF};
-    EXPECT_EQ(server.answer_login(LoginReply::Waiting{}).as<LoginRequest::Guest>()->choices, expected);
+    EXPECT_EQ(server.answer_login(LoginReply::Waiting{}).as<LoginRequest::Guest>()->signup.choices, expected);
     EXPECT_EQ(choices.size(), 11) << "reading must not insert";
 }
 

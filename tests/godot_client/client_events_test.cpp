@@ -148,14 +148,15 @@ TEST_F(ClientEvents, SomeMessagesAlsoHaveASignalOfTheirOwn) {
     EXPECT_EQ(signals_of(Msg::Placement{IN_THE_INN, 32'768}), Lines{"corrected[(5, 3, 35), 3.141592653589793]"});
     EXPECT_EQ(signals_of(Msg::Correction{0, OUTSIDE, 0}), Lines{"corrected[(2.5, 0, -4), 3.141592653589793]"});
 
-    world->send(Msg(Msg::Look{7, {.skin = 3}}));
+    world->send(Msg(Msg::Look{7, {.features = {.skin = 3}}}));
     EXPECT_THAT(await("entity_look"), ElementsAre(StartsWith(R"(entity_look[7, { "skin": 3, )")));
 }
 
 TEST_F(ClientEvents, TheWelcomeDescribesThePlayerAndTheMap) {
     enter();
     EXPECT_THAT(
-        signals_of(Msg::Welcome{0, 1, {2, "Ann", 3}, 4, 0, IN_THE_INN, 32'768, {.skin = 5}, client::yard()}),
+        signals_of(
+            Msg::Welcome{0, 1, {2, "Ann", 3}, 4, 0, IN_THE_INN, 32'768, {.features = {.skin = 5}}, client::yard()}),
         ElementsAre(StartsWith("server_event"),
                     AllOf(StartsWith(R"(welcomed[{ "you": 1, "name": "Ann", "character_id": 2, "pos": (5, 3, 35), )"
                                      R"("heading": 3.141592653589793, "tick": 4, "look": { "skin": 5, )"),

@@ -140,7 +140,7 @@ TEST_F(Writers, ALookPassesUnchanged) {
         return Dictionary{{"slot", StringName{slot}}, {"kind", StringName{kind}}, {"color", color}};
     };
     // clang-format off
-    EXPECT_EQ(call("look", protocol::Appearance{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 128, 255, worn}), Value(Dictionary{
+    EXPECT_EQ(call("look", protocol::Appearance{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 128, 255}, worn}), Value(Dictionary{
         {"skin", 1}, {"hair_style", 2}, {"hair_color", 3}, {"beard_style", 4}, {"face_style", 5}, {"eye_color", 6},
         {"body_frame", 7}, {"build", 8}, {"height", 9}, {"hair", 10}, {"brows", 11}, {"nose", 128}, {"mouth", 255},
         {"worn", Array{item("Torso", "Hoodie", 0xFF123456), item("Head", "Cap", 0xFFFFFF), item("Head", "Beanie", 0)}},

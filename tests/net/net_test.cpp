@@ -93,8 +93,8 @@ TEST_F(SignIn, AGuestIsMadeUpAndSaved) {
     config.invite = "come";
     Net net = start();
     const auto guest = std::get<LoginRequest::Guest>(server.answer_login(server.ticket("token")));
-    EXPECT_THAT(guest.name, MatchesRegex("Godot[0-9a-f]{4}"));
-    EXPECT_EQ(guest, (LoginRequest::Guest{guest.name, "pt-BR", "come", std::nullopt, {17, 26, 25}}));
+    EXPECT_THAT(guest.signup.name, MatchesRegex("Godot[0-9a-f]{4}"));
+    EXPECT_EQ(guest, (LoginRequest::Guest{{guest.signup.name, "pt-BR", "come", std::nullopt, {17, 26, 25}}}));
 
     const Peer world = server.admit();
     EXPECT_THAT(await_welcome(net), ElementsAre("creating a guest character", "entering the world",
@@ -141,7 +141,7 @@ TEST_F(SignIn, ATakenNameIsShortenedAndTriedFourMoreTimes) {
     config.name = "João Conceição Silva";
     Net net = start();
     const auto refuse_name = [&] {
-        return std::get<LoginRequest::Guest>(server.answer_login(LoginReply::Failed{ErrorCode::NameTaken})).name;
+        return std::get<LoginRequest::Guest>(server.answer_login(LoginReply::Failed{ErrorCode::NameTaken})).signup.name;
     };
     EXPECT_EQ(refuse_name(), config.name);
     for (int retry = 0; retry < 4; ++retry) EXPECT_THAT(refuse_name(), MatchesRegex("João Concei[0-9a-f]{4}"));

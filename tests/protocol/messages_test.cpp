@@ -55,7 +55,7 @@ TEST(Messages, TheWelcomeCarriesTheWholeMap) {
         .floors = {{.building = "b", .level = 1, .dx = 2, .dy = -3}},
         .stairs = {{.building = "b", .level = 1, .to = 2, .side = Side::East}},
     };
-    const Appearance look{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, {{EquipSlot::Held, ItemKind::DefeatBag, 99}}};
+    const Appearance look{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {{EquipSlot::Held, ItemKind::DefeatBag, 99}}};
     const ServerMsg::Welcome welcome{.you = 8,
                                      .character = {9, "A", 10},
                                      .tick = 11,
@@ -84,13 +84,13 @@ TEST(Messages, TheWelcomeCarriesTheWholeMap) {
 
 TEST(Messages, LoginMessagesHaveTheirWireForms) {
     const auto expect = expect_wire_form<LoginRequest>;
-    expect(LoginRequest::Guest{.name = "A", .locale = "en", .skills = {17, 26, 25}},
+    expect(LoginRequest::Guest{{.name = "A", .locale = "en", .skills = {17, 26, 25}}},
            {0, 1, 'A', 2, 'e', 'n', 0, 0, 3, 17, 26, 25});
     expect(LoginRequest::Resume{"abc"}, {1, 3, 'a', 'b', 'c'});
     expect(LoginRequest::Info{}, {3});
     expect(LoginRequest::DeleteCharacter{"s", 7, "A"}, {10, 1, 's', 7, 1, 'A'});
     // clang-format off
-    expect(LoginRequest::Create{.credential = Credential::Signup{"t"}, .name = "A", .choices = CharacterCustomization{}}, {
+    expect(LoginRequest::Create{.credential = Credential::Signup{"t"}, .signup = {.name = "A", .choices = CharacterCustomization{}}}, {
         7, 1, 1, 't', 1, 'A', 0, 0, 1,
         1, 0, 0, 0, 0, 0, 0, 95, 0, 0, 0, 0, 0, 2, 7, 11, 12,
         0xCD, 0x92, 0x95, 0x02, 0xDB, 0xA2, 0xA5, 0x02, 0xC3, 0x86, 0x8D, 0x02, 0xC8, 0x88, 0xFD, 0x01,
@@ -150,7 +150,7 @@ TEST(Messages, EveryOneSurvivesTheWireAndNoTruncationDoes) {
 
 TEST(Messages, TheDiagnosticFormShowsEverythingButTokens) {
     const CharacterEntry entry{
-        {1, "A\"", 2}, {.build = 95, .worn = {{EquipSlot::Head, ItemKind::Cap, 3}}}, "kingsford"};
+        {1, "A\"", 2}, {.features = {.build = 95}, .worn = {{EquipSlot::Head, ItemKind::Cap, 3}}}, "kingsford"};
     const std::pair<LoginReply, const char*> cases[] = {
         {LoginReply::Waiting{}, "Waiting"},
         {LoginReply::SignedOut{}, "SignedOut"},

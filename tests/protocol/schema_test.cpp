@@ -1,6 +1,13 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <variant>
+
 #include <gtest/gtest.h>
 
 #include "protocol/client_msg.h"
+#include "protocol/codec.h"
 #include "protocol/login.h"
 #include "protocol/server_msg.h"
 #include "protocol/wire_form.h"
@@ -87,7 +94,7 @@ TEST(Schema, OfServerMessagesAfterTheWelcome) {
                                         .pos = {-5, -6},
                                         .y = -7,
                                         .heading = 520,
-                                        .look = {.skin = 9},
+                                        .look = {.features = {.skin = 9}},
                                         .role = "i",
                                         .pose = "j",
                                         .health = 211,
@@ -103,7 +110,8 @@ TEST(Schema, OfServerMessagesAfterTheWelcome) {
     expect(ServerMsg::Chat{.channel = ChatChannel::Global, .from = 131, .name = "b", .text = "c"},
            {4, 1, 1, 131, 1, 1, 'b', 1, 'c'});
     expect(ServerMsg::ChatRejected{ErrorCode::DoorBlocked}, {5, 59});
-    expect(ServerMsg::Look{.id = 131, .look = {.skin = 9}}, {6, 131, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    expect(ServerMsg::Look{.id = 131, .look = {.features = {.skin = 9}}},
+           {6, 131, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     expect(ServerMsg::Inventory{{item}}, {7, 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1});
     expect(ServerMsg::Container{.prop = 131, .items = {item}}, {8, 131, 1, 1, 151, 1, 15, 152, 1, 153, 1, 1, 6, 1});
     expect(ServerMsg::Ground{.all = true,
@@ -204,7 +212,7 @@ TEST(Schema, OfServerMessagesAfterTheWelcome) {
 
 TEST(Schema, OfLoginRequests) {
     const auto expect = expect_wire_form<LoginRequest>;
-    expect(LoginRequest::Guest{.name = "a", .locale = "b", .invite = "c", .skills = {204}},
+    expect(LoginRequest::Guest{{.name = "a", .locale = "b", .invite = "c", .skills = {204}}},
            {0, 1, 'a', 1, 'b', 1, 1, 'c', 0, 1, 204});
     expect(LoginRequest::Resume{"a"}, {1, 1, 'a'});
     expect(LoginRequest::ByteList{{201}}, {2, 1, 201});
@@ -212,16 +220,14 @@ TEST(Schema, OfLoginRequests) {
     expect(LoginRequest::DiscordStart{}, {4});
     expect(LoginRequest::DiscordWait{"a"}, {5, 1, 'a'});
     expect(LoginRequest::Characters{"a"}, {6, 1, 'a'});
-    const CharacterCustomization choices{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213};
-    expect(LoginRequest::Create{.credential = Credential::Session{"a"},
-                                .name = "b",
-                                .locale = "c",
-                                .invite = "d",
-                                .choices = choices,
-                                .skills = {214}},
-           {7,    0,    1,    'a',  1,    'b',  1,    'c',  1,    1,    'd',  1,    201,  202,  203,  204,
-            205,  206,  207,  208,  209,  210,  211,  212,  213,  2,    7,    11,   12,   0xCD, 0x92, 0x95,
-            0x02, 0xDB, 0xA2, 0xA5, 0x02, 0xC3, 0x86, 0x8D, 0x02, 0xC8, 0x88, 0xFD, 0x01, 1,    214});
+    const CharacterCustomization choices{{201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213}};
+    expect(
+        LoginRequest::Create{
+            .credential = Credential::Session{"a"},
+            .signup = {.name = "b", .locale = "c", .invite = "d", .choices = choices, .skills = {214}}},
+        {7,    0,    1,    'a',  1,    'b',  1,    'c',  1,    1,    'd',  1,    201,  202,  203,  204,
+         205,  206,  207,  208,  209,  210,  211,  212,  213,  2,    7,    11,   12,   0xCD, 0x92, 0x95,
+         0x02, 0xDB, 0xA2, 0xA5, 0x02, 0xC3, 0x86, 0x8D, 0x02, 0xC8, 0x88, 0xFD, 0x01, 1,    214});
     expect(LoginRequest::Enter{.session = "a", .character = 132}, {8, 1, 'a', 132, 1});
     expect(LoginRequest::SignOut{"a"}, {9, 1, 'a'});
     expect(LoginRequest::DeleteCharacter{.session = "a", .character = 132, .confirm_name = "c"},
@@ -238,10 +244,51 @@ TEST(Schema, OfLoginReplies) {
     expect(DiscordLink{.wait = "a", .url = "b", .code = "c", .ttl_s = 134}, {3, 1, 'a', 1, 'b', 1, 'c', 134, 1});
     expect(LoginReply::Waiting{}, {4});
     expect(Account{.who = Credential::Signup{"a"},
-                   .characters = {{.info = character, .look = {.skin = 9}, .map = "b"}},
+                   .characters = {{.info = character, .look = {.features = {.skin = 9}}, .map = "b"}},
                    .suggested_name = "c"},
            {5, 1, 1, 'a', 1, 131, 1, 1, 'n', 132, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'b', 1, 'c'});
     expect(LoginReply::SignedOut{}, {6});
+}
+
+// A member that `fields` leaves out would be neither sent nor compared, and no byte test would notice a field that no
+// test sets. So the codec and `==` refuse to build for such a record.
+struct MissesAMember {
+    std::uint32_t sent = 0;
+    std::optional<std::string> forgotten;
+    std::uint32_t also_sent = 0;
+    static auto fields(auto& self) { return std::tie(self.sent, self.also_sent); }
+};
+
+struct ListsEveryMember {
+    std::uint32_t sent = 0;
+    std::optional<std::string> remembered;
+    std::uint32_t also_sent = 0;
+    static auto fields(auto& self) { return std::tie(self.sent, self.remembered, self.also_sent); }
+};
+
+template <class Variant>
+constexpr bool EVERY_CASE_LISTS_EVERY_MEMBER = false;
+
+template <class... Cases>
+constexpr bool EVERY_CASE_LISTS_EVERY_MEMBER<std::variant<Cases...>> = (LISTS_EVERY_MEMBER<Cases> && ...);
+
+TEST(Schema, EveryRecordListsAllItsMembers) {
+    static_assert(!LISTS_EVERY_MEMBER<MissesAMember>, "writing or reading a MissesAMember must not build");
+    static_assert(LISTS_EVERY_MEMBER<ListsEveryMember>);
+    static_assert(schema::member_count<MissesAMember>() == 3);
+
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<ClientMsg::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<ServerMsg::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<LoginRequest::Variant>);
+    static_assert(EVERY_CASE_LISTS_EVERY_MEMBER<LoginReply::Variant>);
+    static_assert(LISTS_EVERY_MEMBER<MapLayout> && LISTS_EVERY_MEMBER<Door> && LISTS_EVERY_MEMBER<Appearance>);
+    static_assert(LISTS_EVERY_MEMBER<Features> && LISTS_EVERY_MEMBER<CharacterSignup>);
+    // A case without fields has its empty base alone, and a class with constructors keeps its members to itself.
+    static_assert(LISTS_EVERY_MEMBER<ClientMsg::Stand> && LISTS_EVERY_MEMBER<DoorFlag>);
+
+    Bytes bytes;
+    wire::Writer(bytes).write(ListsEveryMember{.sent = 1, .remembered = "a", .also_sent = 2});
+    EXPECT_EQ(bytes, Bytes({1, 1, 1, 'a', 2}));
 }
 
 }  // namespace

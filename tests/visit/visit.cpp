@@ -48,11 +48,7 @@ protocol::Pos in_centimetres(Vector2 point) {
 
 /// The look that the server gives the guest.
 protocol::Appearance appearance() {
-    return {.skin = 3,
-            .hair_color = 1,
-            .body_frame = 1,
-            .build = 95,
-            .hair = 10,
+    return {.features = {.skin = 3, .hair_color = 1, .body_frame = 1, .build = 95, .hair = 10},
             .worn = {{EquipSlot::Torso, ItemKind::WorkJacket, 0x3E6B4F},
                      {EquipSlot::Legs, ItemKind::CargoPants, 0x49515B},
                      {EquipSlot::Feet, ItemKind::WorkBoots, 0x5A4030},
@@ -86,7 +82,7 @@ std::string Visit::sign_up() {
 
     const protocol::LoginRequest request = server_.answer_login(server_.ticket());
     const auto* guest = request.as<protocol::LoginRequest::Guest>();
-    require(guest && guest->name == NAME, "the server was asked for something else");
+    require(guest && guest->signup.name == NAME, "the server was asked for something else");
     require(host_.run_until([&] { return !replies.all().empty(); }), "no reply came");
     ticket_ = replies.of("done").front()[1];
     require(ticket_["kind"].text() == "ticket", ticket_.text());

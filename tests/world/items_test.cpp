@@ -1,5 +1,8 @@
 #include "world/items.h"
 
+#include <type_traits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "world/actions.h"
@@ -25,46 +28,53 @@ TEST(Items, HaveTheirFacts) {
 }
 
 TEST(Items, EachChoiceHasItsLimit) {
-    const auto expect_limit = []<class T>(T Choices::*field, int last, int beyond) {
+    // `at` points to one field of the choices.
+    const auto expect_limit = [](auto at, int last, int beyond) {
         Choices choices;
-        choices.*field = static_cast<T>(last);
+        auto* const field = at(choices);
+        using Field = std::remove_pointer_t<decltype(field)>;
+        *field = static_cast<Field>(last);
         EXPECT_TRUE(items::valid_customization(choices)) << last;
-        choices.*field = static_cast<T>(beyond);
+        *field = static_cast<Field>(beyond);
         EXPECT_FALSE(items::valid_customization(choices)) << beyond;
     };
-    for (const auto& [field, last] : {std::pair{&Choices::skin, 7},
-                                      {&Choices::hair_style, 5},
-                                      {&Choices::hair_color, 7},
-                                      {&Choices::beard_style, 5},
-                                      {&Choices::face_style, 3},
-                                      {&Choices::eye_color, 4},
-                                      {&Choices::body_frame, 2},
-                                      {&Choices::hair, 12},
-                                      {&Choices::brows, 5},
-                                      {&Choices::nose, 5},
-                                      {&Choices::mouth, 12}}) {
-        expect_limit(field, last, last + 1);
+    const auto member = [](auto field) { return [field](Choices& choices) { return &(choices.*field); }; };
+    const auto feature = [](auto field) { return [field](Choices& choices) { return &(choices.features.*field); }; };
+    using protocol::Features;
+    for (const auto& [field, last] : {std::pair{&Features::skin, 7},
+                                      {&Features::hair_style, 5},
+                                      {&Features::hair_color, 7},
+                                      {&Features::beard_style, 5},
+                                      {&Features::face_style, 3},
+                                      {&Features::eye_color, 4},
+                                      {&Features::body_frame, 2},
+                                      {&Features::hair, 12},
+                                      {&Features::brows, 5},
+                                      {&Features::nose, 5},
+                                      {&Features::mouth, 12}}) {
+        expect_limit(feature(field), last, last + 1);
     }
     for (const auto& [field, first, last] : {std::tuple{&Choices::top, 2, 4},
                                              {&Choices::trousers, 7, 9},
                                              {&Choices::shoes, 10, 11},
                                              {&Choices::bag, 12, 13}}) {
-        expect_limit(field, first, first - 1);
-        expect_limit(field, last, last + 1);
+        expect_limit(member(field), first, first - 1);
+        expect_limit(member(field), last, last + 1);
     }
     for (const auto field :
          {&Choices::top_color, &Choices::trousers_color, &Choices::shoes_color, &Choices::bag_color}) {
-        expect_limit(field, 0xFFFFFF, 0x1000000);
+        expect_limit(member(field), 0xFFFFFF, 0x1000000);
     }
-    EXPECT_TRUE(items::valid_customization({.build = 255, .height = 255}));
+    EXPECT_TRUE(items::valid_customization({.features = {.skin = 1, .build = 255, .height = 255}}));
 }
 
 TEST(Items, ANewCharacterWearsItsChoicesAndACap) {
-    const Choices choices{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, TShirt, Jeans, Sneakers, Satchel, 21, 22, 23, 24};
+    const Choices choices{
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, TShirt, Jeans, Sneakers, Satchel, 21, 22, 23, 24};
     const Outfit outfit{
         {Head, Cap, 0x55595E}, {Torso, TShirt, 21}, {Legs, Jeans, 22}, {Feet, Sneakers, 23}, {Back, Satchel, 24}};
     EXPECT_EQ(items::customized_look(choices),
-              (protocol::Appearance{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, outfit}));
+              (protocol::Appearance{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, outfit}));
 }
 
 TEST(Items, TheFirstGarmentForASlotWins) {

@@ -91,9 +91,9 @@ TEST(Walk, StepsOntoWhatIsWithinTheLedge) {
 TEST(Walk, ADoorBlocksUntilItOpens) {
     protocol::MapLayout layout = field(YARD);
     layout.doors.push_back({.rect = BLOCK});
-    const Walk walk(layout);
+    Walk walk(layout);
     for (const bool open : {false, true, false}) {
-        walk.layout().doors[0].open.set(open);
+        walk.set_door_open(0, open);
         EXPECT_EQ(walk.can_step(0, 50, {-100, 50}, {200, 50}), open);
         EXPECT_EQ(walk.can_step(0, 50, {-100, 50}, {-20, 50}), open);
         EXPECT_EQ(walk.can_stand(ON_BLOCK), open);
