@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/numeric.h"
 #include "client/floor_frames.h"
@@ -12,6 +13,7 @@
 #include "godot_client/scene_values.h"
 #include "world/floors.h"
 #include "world/map/catalogue.h"
+#include "world/storeys.h"
 
 namespace ithmoor::godot_client::map {
 namespace {
@@ -128,12 +130,12 @@ struct PropEntries {
 };
 
 /// Goes by the layout's own floors, because the frames may be those of another map.
-PropEntries prop_entries(const MapLayout& layout) {
-    const world::IndexedLayout map({.bounds = layout.bounds, .landmarks = layout.landmarks, .floors = layout.floors});
+PropEntries prop_entries(const MapLayout& layout, const floors::Landmarks& landmarks) {
+    const std::vector<floors::Storey> storeys = floors::storeys_of(landmarks, layout);
     PropEntries entries;
     for (std::size_t index = 0; index < layout.props.size(); ++index) {
         const protocol::Prop& prop = layout.props[index];
-        const floors::Storey* storey = floors::floor_at(map, {prop.x, prop.y});
+        const floors::Storey* storey = floors::upper_storey_at(layout.bounds, storeys, {prop.x, prop.y});
         const std::int32_t level = storey != nullptr ? storey->level : 0;
         const protocol::Pos plan = floors::plan(storey, {prop.x, prop.y});
         Dictionary entry;
@@ -195,7 +197,7 @@ Dictionary to_godot(const MapLayout& layout) {
     put(town, "landmarks", Array::from(layout.landmarks, landmark_entry));
     put(town, "doors", Array::from(layout.doors, door_entry));
     put(town, "surfaces", Array::from(layout.surfaces, surface_entry));
-    const PropEntries props = prop_entries(layout);
+    const PropEntries props = prop_entries(layout, landmarks);
     put(town, "props", props.on_ground);
     put(town, "floor_props", props.on_floors);
     put(town, "floors", floor_entries(layout, landmarks));

@@ -30,7 +30,7 @@ Climb climb_of(const Stair& stair, Pos plan_point) {
 }  // namespace
 
 const Storey* floor_at(const IndexedLayout& map, Pos point) {
-    return map.layout().bounds.contains(point) ? nullptr : map.storey_holding(point);
+    return upper_storey_at(map.layout().bounds, map.storeys(), point);
 }
 
 std::int32_t level_at(const IndexedLayout& map, Pos point) {

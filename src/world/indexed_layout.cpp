@@ -16,16 +16,9 @@ IndexedLayout::IndexedLayout(protocol::MapLayout layout)
       doors_(RectIndex::of(layout_.doors, BUCKET_BITS)),
       storeys_(floors::storeys_of(layout_)) {}
 
-const floors::Storey* IndexedLayout::storey_holding(Pos point) const {
-    for (const floors::Storey& storey : storeys_) {
-        if (storey.area.contains(point)) return &storey;
-    }
-    return nullptr;
-}
-
 bool IndexedLayout::has_floor_for(Pos point) const {
     if (layout_.bounds.contains(point)) return fits_in(layout_.bounds, point);
-    const floors::Storey* storey = storey_holding(point);
+    const floors::Storey* storey = floors::upper_storey_at(layout_.bounds, storeys_, point);
     return storey != nullptr && fits_in(floors::room_of(*storey), point);
 }
 

@@ -37,8 +37,8 @@ public:
         if (door < layout_.doors.size()) layout_.doors[door].open.set(open);
     }
 
-    /// The first upper storey whose copy holds the point, or null.
-    [[nodiscard]] const floors::Storey* storey_holding(Pos point) const;
+    /// The layout's upper storeys, in the order of its floors.
+    [[nodiscard]] const std::vector<floors::Storey>& storeys() const { return storeys_; }
 
     /// Whether a body at `point` lies wholly on the ground plan or in the room of an upper storey.
     [[nodiscard]] bool has_floor_for(Pos point) const;

@@ -40,13 +40,22 @@ std::optional<Storey> storey_of(const Landmarks& landmarks, const protocol::Floo
     return Storey{.area = area_of(*building, floor), .level = floor.level, .offset = {floor.dx, floor.dy}};
 }
 
-std::vector<Storey> storeys_of(const protocol::MapLayout& layout) {
-    const Landmarks landmarks(layout);
+std::vector<Storey> storeys_of(const protocol::MapLayout& layout) { return storeys_of(Landmarks(layout), layout); }
+
+std::vector<Storey> storeys_of(const Landmarks& landmarks, const protocol::MapLayout& layout) {
     std::vector<Storey> storeys;
     for (const protocol::Floor& floor : layout.floors) {
         if (const std::optional<Storey> storey = storey_of(landmarks, floor)) storeys.push_back(*storey);
     }
     return storeys;
+}
+
+const Storey* upper_storey_at(const Rect& bounds, std::span<const Storey> storeys, Pos point) {
+    if (bounds.contains(point)) return nullptr;
+    for (const Storey& storey : storeys) {
+        if (storey.area.contains(point)) return &storey;
+    }
+    return nullptr;
 }
 
 }  // namespace ithmoor::world::floors

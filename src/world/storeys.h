@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,5 +48,12 @@ struct Storey {
 
 /// In the order of the layout's floors.
 [[nodiscard]] std::vector<Storey> storeys_of(const protocol::MapLayout& layout);
+
+/// The same, for a caller that has found the layout's landmarks already.
+[[nodiscard]] std::vector<Storey> storeys_of(const Landmarks& landmarks, const protocol::MapLayout& layout);
+
+/// The first of the storeys whose copy holds the point; null on the ground plan, which `bounds` covers, and in the
+/// void.
+[[nodiscard]] const Storey* upper_storey_at(const Rect& bounds, std::span<const Storey> storeys, Pos point);
 
 }  // namespace ithmoor::world::floors
