@@ -7,15 +7,10 @@ set(ITHMOOR_ZIG_VERSION 0.11.0)
 set(ITHMOOR_MACOS_MINIMUM 11.0)
 set(ITHMOOR_MACOS_TARGET x86_64-macos.${ITHMOOR_MACOS_MINIMUM})
 
-# CMake reads this file again for every check that it compiles, in a folder of its own; the wrappers stay where the
-# first reading put them.
+# CMake reads this file again for every check that it compiles, in a folder of its own. The configuration writes
+# the wrappers, each only when it changes, so that ccache keeps what it has compiled; the checks use them.
 if(NOT ITHMOOR_CROSS_TOOLS)
     set(ITHMOOR_CROSS_TOOLS ${CMAKE_BINARY_DIR}/cross-tools)
-endif()
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ITHMOOR_CROSS_TOOLS)
-
-# The linker wrapper is written last, so its presence means that all is in place.
-if(NOT EXISTS ${ITHMOOR_CROSS_TOOLS}/link-dylib)
     # npm installs Zig's compiler package without putting it on the PATH.
     execute_process(COMMAND npm root --global OUTPUT_VARIABLE npm_root OUTPUT_STRIP_TRAILING_WHITESPACE
                     ERROR_QUIET)
@@ -26,7 +21,6 @@ if(NOT EXISTS ${ITHMOOR_CROSS_TOOLS}/link-dylib)
     endif()
     find_program(ld64 NAMES ld64.lld ld64.lld-14 NO_CACHE REQUIRED)
 
-    # A wrapper is rewritten only when it changes, so that ccache keeps what it has compiled.
     foreach(tool cc c++ ar ranlib)
         set(arguments "")
         if(tool MATCHES "^c")
@@ -60,20 +54,24 @@ if(NOT EXISTS ${ITHMOOR_CROSS_TOOLS}/link-dylib)
         message(FATAL_ERROR "Zig has no system library for macOS ${major}")
     endif()
 
-    # Compilers hand the linker its options behind -Xlinker; here they go to it directly.
+    # Compilers hand the linker its options behind -Xlinker; here they go to it directly. The system library comes
+    # before Zig's runtime, whose own sin, exp and the like would otherwise stand in for the system's.
     file(CONFIGURE OUTPUT ${ITHMOOR_CROSS_TOOLS}/link-dylib @ONLY CONTENT [=[#!/bin/sh
 for argument do
     shift
     [ "$argument" = -Xlinker ] || set -- "$@" "$argument"
 done
 exec '@ld64@' -dylib -arch x86_64 -platform_version macos @ITHMOOR_MACOS_MINIMUM@ @ITHMOOR_MACOS_MINIMUM@ "$@" \
-    @runtime@ '@system@'
+    '@system@' @runtime@
 ]=])
     set(wrappers cc c++ ar ranlib link-dylib)
     list(TRANSFORM wrappers PREPEND ${ITHMOOR_CROSS_TOOLS}/)
     file(CHMOD ${wrappers} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                                        WORLD_EXECUTE)
 endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ITHMOOR_CROSS_TOOLS)
+# A library is linked again when the way it is linked changes.
+set(ITHMOOR_LINK_DEPENDS ${ITHMOOR_CROSS_TOOLS}/link-dylib)
 
 set(CMAKE_C_COMPILER ${ITHMOOR_CROSS_TOOLS}/cc)
 set(CMAKE_CXX_COMPILER ${ITHMOOR_CROSS_TOOLS}/c++)
