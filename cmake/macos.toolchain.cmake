@@ -36,11 +36,13 @@ if(NOT ITHMOOR_CROSS_TOOLS)
     file(WRITE ${probe}/probe.c "int probe(void) { return 0; }\n")
     execute_process(COMMAND ${zig} build-lib -dynamic -target ${ITHMOOR_MACOS_TARGET} -O ReleaseFast -lc++ probe.c
                             --verbose-link
-                    WORKING_DIRECTORY ${probe} ERROR_VARIABLE link_line COMMAND_ERROR_IS_FATAL ANY)
+                    WORKING_DIRECTORY ${probe} ERROR_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+    # When Zig builds the runtime first, it shows the archiving of each part too.
+    string(REGEX MATCH "(^|\n)zig ld [^\n]*" link_line "${output}")
     string(REGEX MATCHALL "[^ \n]*/lib(c\\+\\+|c\\+\\+abi|compiler_rt)\\.a" runtime "${link_line}")
     list(LENGTH runtime found)
     if(NOT found EQUAL 3)
-        message(FATAL_ERROR "Zig did not show its C++ runtime for macOS: ${link_line}")
+        message(FATAL_ERROR "Zig did not show its C++ runtime for macOS: ${output}")
     endif()
     file(COPY ${runtime} DESTINATION ${probe})
     list(TRANSFORM runtime REPLACE ".*/" "${probe}/")
