@@ -2,7 +2,7 @@
 #
 #   make addon [ROOT_CA=file.pem]             the folder to drop into a game, in dist/addons/ithmoor/, with the
 #                                             files for this machine and for macOS on x86-64
-#   make native, make macos                   only one of the two files, into that folder; both take ROOT_CA
+#   make native [ROOT_CA=file.pem]            only the file for this machine, which make run loads
 #   make run                                  one visit to a town in the headless host, with a picture in build/
 #   make test [PRESET=debug|tsan|fuzz]        the tests, by default on the release build
 #   make soak [SEED=n] [DURATION=seconds]     the tests' soak with another seed or for longer; takes PRESET too
