@@ -87,6 +87,15 @@ Result<> write_in_place(const fs::path& path, std::string_view text) {
     return write_whole(file, text);
 }
 
+/// Puts the bytes on the disk, so that the rename that follows leaves either the old file or the new one.
+bool flush_to_disk(const Descriptor& file) {
+#ifdef __APPLE__
+    // There fsync leaves them in the drive's cache. Some file systems lack the full flush.
+    if (fcntl(file.get(), F_FULLFSYNC) == 0) return true;
+#endif
+    return fsync(file.get()) == 0;
+}
+
 /// Writes a new file beside the target and renames it over the target.
 Result<> replace(const fs::path& target, std::string_view text) {
     std::string temporary = target.parent_path() / ".session-XXXXXX";
@@ -94,7 +103,7 @@ Result<> replace(const fs::path& target, std::string_view text) {
     if (!file) return os_error(errno);
 
     Result<> replaced = write_whole(file, text);
-    if (replaced && (fsync(file.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0))
+    if (replaced && (!flush_to_disk(file) || rename(temporary.c_str(), target.c_str()) != 0))
         replaced = os_error(errno);
     if (!replaced) unlink(temporary.c_str());
     return replaced;

@@ -1,0 +1,65 @@
+# Checks that LIBRARY, built here for macOS, can be dropped into a game as it is: what it is, the oldest macOS that
+# loads it, what it exports and needs, and that it carries the kit KIT and the authority ROOT_CA. DESCRIPTION is the
+# file through which the engine finds it; OBJDUMP and NM are LLVM's tools.
+function(inspect output tool)
+    execute_process(COMMAND ${tool} ${ARGN} ${LIBRARY} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "[][;]" "" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(${output} ${lines} PARENT_SCOPE)
+endfunction()
+
+set(oldest_macos 11.0)
+
+file(READ ${DESCRIPTION} description)
+cmake_path(GET LIBRARY FILENAME file_name)
+if(NOT description MATCHES "\nmacos = \"bin/${file_name}\"")
+    message(SEND_ERROR "The description does not name ${file_name} for macOS")
+endif()
+
+inspect(header ${OBJDUMP} --macho --private-headers)
+list(FILTER header INCLUDE REGEX "^MH_MAGIC")
+if(NOT header MATCHES "^MH_MAGIC_64 +X86_64 +[A-Z_0-9]+ +0x[0-9a-f]+ +DYLIB ")
+    message(SEND_ERROR "The library is not a Mach-O dylib for x86-64: ${header}")
+endif()
+
+# The oldest macOS is stated by one of two load commands, the newer one first.
+inspect(commands ${OBJDUMP} --macho --private-headers)
+list(JOIN commands "\n" commands)
+if(commands MATCHES "cmd LC_BUILD_VERSION\n[^\n]*\n +platform macos\n[^\n]*\n +minos ([0-9.]+)")
+    set(minimum ${CMAKE_MATCH_1})
+elseif(commands MATCHES "cmd LC_VERSION_MIN_MACOSX\n[^\n]*\n +version ([0-9.]+)")
+    set(minimum ${CMAKE_MATCH_1})
+else()
+    message(SEND_ERROR "The library does not say which macOS it needs")
+endif()
+if(minimum VERSION_GREATER oldest_macos)
+    message(SEND_ERROR "The library needs macOS ${minimum}, newer than ${oldest_macos}")
+endif()
+
+string(REGEX MATCH "entry_symbol = \"([a-z_]+)\"" _ "${description}")
+set(entry_symbol _${CMAKE_MATCH_1})
+inspect(exported ${NM} --extern-only --defined-only)
+list(FILTER exported EXCLUDE REGEX "^$|:$")
+list(TRANSFORM exported REPLACE ".* " "")
+if(NOT exported STREQUAL entry_symbol)
+    message(SEND_ERROR "The library should export only ${entry_symbol}, but exports: ${exported}")
+endif()
+
+# The first line names the file, the second the library itself.
+inspect(needed ${OBJDUMP} --macho --dylibs-used)
+list(SUBLIST needed 2 -1 needed)
+list(FILTER needed EXCLUDE REGEX "^[ \t]*/usr/lib/[^ ]+ \\(compatibility version")
+list(FILTER needed EXCLUDE REGEX "^$")
+if(needed)
+    message(SEND_ERROR "The library needs more than the system's libraries in /usr/lib: ${needed}")
+endif()
+
+file(READ ${LIBRARY} library_bytes HEX)
+foreach(carried KIT ROOT_CA)
+    file(READ ${${carried}} bytes HEX)
+    string(FIND "${library_bytes}" "${bytes}" found)
+    math(EXPR misaligned "${found} % 2")
+    if(found EQUAL -1 OR misaligned)
+        message(SEND_ERROR "The library does not carry ${${carried}}")
+    endif()
+endforeach()
