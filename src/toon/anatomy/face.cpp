@@ -12,6 +12,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (251, 248, 240), (20, 17, 16) and (224, 98, 78) in linear light, to seven places.
 constexpr Colour EYE_WHITE{0.9646863f, 0.9386859f, 0.8713672f};
 constexpr Colour PUPIL{0.0069954f, 0.0056054f, 0.0051815f};
 constexpr Colour FLUSH{0.7454044f, 0.1221388f, 0.0761854f};

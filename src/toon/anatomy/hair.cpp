@@ -10,6 +10,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (181, 82, 59) and (226, 179, 60) in linear light, to five places.
 constexpr Colour HAIR_TIE{0.46208f, 0.08438f, 0.04374f};
 constexpr Colour BRAID_TIP{0.76052f, 0.45079f, 0.04519f};
 
