@@ -27,6 +27,9 @@ namespace ithmoor::toon {
         static_cast<double>(round_toward_zero<std::int64_t>(std::numbers::pi * fraction * PLACES + 0.5)) / PLACES);
 }
 
+/// How far an open lid is turned about x on its bone, tipped up and back from the front of the eye.
+inline constexpr float LID_TILT = 1.25f;
+
 /// What the builders of one bare figure work from. It borrows all that it refers to. The hands come from the kit.
 struct Anatomy {
     Sink& sink;
