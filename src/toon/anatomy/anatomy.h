@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <span>
 
+#include "base/numeric.h"
 #include "toon/body/face_layout.h"
 #include "toon/body/fit.h"
 #include "toon/geometry/egg.h"
@@ -15,6 +18,17 @@
 #include "toon/mesh/sink.h"
 
 namespace ithmoor::toon {
+
+/// This multiple of pi, rounded to five decimal places: the precision at which the hair, the beard and the ears are
+/// laid out on the head.
+[[nodiscard]] consteval float pi_times(double fraction) {
+    constexpr double PLACES = 1e5;
+    return static_cast<float>(
+        static_cast<double>(round_toward_zero<std::int64_t>(std::numbers::pi * fraction * PLACES + 0.5)) / PLACES);
+}
+
+/// How far an open lid is turned about x on its bone, tipped up and back from the front of the eye.
+inline constexpr float LID_TILT = 1.25f;
 
 /// What the builders of one bare figure work from. It borrows all that it refers to. The hands come from the kit.
 struct Anatomy {

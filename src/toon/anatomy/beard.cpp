@@ -11,7 +11,7 @@ namespace ithmoor::toon {
 namespace {
 
 /// The azimuth of the sideburns of a full beard.
-constexpr float SIDEBURN = 1.94779f;
+constexpr float SIDEBURN = pi_times(0.62);
 
 /// The least that a beard stands off the skin, however coarse it is.
 constexpr float BEARD_CLEARANCE = 0.001f;
@@ -28,7 +28,7 @@ struct BeardShell {
 std::optional<BeardShell> shell_of(Beard beard, const Quality& quality) {
     switch (beard) {
         case Beard::Stubble:
-            return BeardShell{.thickness = 0.0015f, .reach = 1.88496f, .end_polar = PI - 0.06f, .rings = 4};
+            return BeardShell{.thickness = 0.0015f, .reach = pi_times(0.6), .end_polar = PI - 0.06f, .rings = 4};
         case Beard::Full:
         case Beard::Long:
             return BeardShell{

@@ -119,7 +119,7 @@ void add_arm(const Anatomy& anatomy, const Side& side) {
 
 void add_ear(const Anatomy& anatomy, float sign) {
     const Colour skin = anatomy.colouring.skin;
-    const V3 root = anatomy.egg.point(1.69646f, sign * PI / 2, -0.004f);
+    const V3 root = anatomy.egg.point(pi_times(0.54), sign * PI / 2, -0.004f);
     const M3 turn = M3::about_y(0.35f * sign);
     anatomy.add_to_head(anatomy.quality.sph(7, 5), skin,
                         {root + V3{0.006f * sign, 0, 0.012f}, turn, {0.017f, 0.042f, 0.028f}}, Ink::On);

@@ -12,6 +12,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (251, 248, 240), (20, 17, 16) and (224, 98, 78) in linear light, to seven places.
 constexpr Colour EYE_WHITE{0.9646863f, 0.9386859f, 0.8713672f};
 constexpr Colour PUPIL{0.0069954f, 0.0056054f, 0.0051815f};
 constexpr Colour FLUSH{0.7454044f, 0.1221388f, 0.0761854f};
@@ -147,10 +148,10 @@ void add_eye(const Anatomy& anatomy, const Side& side, EyeStyle style) {
     const float radius = anatomy.face.eye_r;
     anatomy.sink.add(side.eye, anatomy.quality.sph(12, 8), EYE_WHITE, {.scale = V3::all(radius)}, Ink::On);
     const std::vector<Spot> spots = spots_of(anatomy, side, style);
-    // Tipped up and back; the animation turns its bone to blink.
+    // The animation turns its bone to blink.
     const Lid lid = lid_of(anatomy, spots);
     anatomy.sink.add(side.lid, lid.shape, anatomy.colouring.skin,
-                     {.basis = M3::about_x(1.25f), .scale = V3::all(lid.radius)}, Ink::Off);
+                     {.basis = M3::about_x(LID_TILT), .scale = V3::all(lid.radius)}, Ink::Off);
     for (const Spot& spot : spots) add_spot(anatomy, side, spot);
     if (style == EyeStyle::Lashed) add_lashes(anatomy, side.sign);
     if (style == EyeStyle::Weary) add_lower_lid(anatomy, side.sign);

@@ -10,6 +10,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (181, 82, 59) and (226, 179, 60) in linear light, to five places.
 constexpr Colour HAIR_TIE{0.46208f, 0.08438f, 0.04374f};
 constexpr Colour BRAID_TIP{0.76052f, 0.45079f, 0.04519f};
 
@@ -32,8 +33,8 @@ constexpr std::optional<float> brim_height(Headwear headwear) {
 /// The hair that lies on the skull.
 struct Cap {
     // The polar angles of the hairline.
-    float side = 1.5708f;
-    float front = 0.84823f;
+    float side = pi_times(0.5);
+    float front = pi_times(0.27);
     float back = 0;
 
     float thickness = 0.012f;
@@ -54,9 +55,9 @@ struct Curtain {
 
 constexpr std::optional<Curtain> curtain_of(Hair style) {
     switch (style) {
-        case Hair::Mullet: return Curtain{.opening = 1.94779f, .bottom = -0.06f, .spread = 0.6f};
-        case Hair::Long: return Curtain{.opening = 0.94248f, .bottom = -0.17f, .spread = 1};
-        case Hair::Bob: return Curtain{.opening = 0.81681f, .bottom = -0.035f, .spread = 0.5f};
+        case Hair::Mullet: return Curtain{.opening = pi_times(0.62), .bottom = -0.06f, .spread = 0.6f};
+        case Hair::Long: return Curtain{.opening = pi_times(0.3), .bottom = -0.17f, .spread = 1};
+        case Hair::Bob: return Curtain{.opening = pi_times(0.26), .bottom = -0.035f, .spread = 0.5f};
         default: return std::nullopt;
     }
 }
@@ -79,7 +80,7 @@ float curls(float polar, float azimuth) { return 0.012f * std::abs(std::sin(11 *
 
 float afro(float polar, float azimuth) {
     return 0.058f + 0.008f * std::cos(7 * azimuth - 4 * polar) * std::sin(9 * polar + 3 * azimuth) -
-           0.02f * std::max(polar - 1.41372f, 0.0f);
+           0.02f * std::max(polar - pi_times(0.45), 0.0f);
 }
 
 class Hairdresser {
@@ -95,46 +96,48 @@ public:
         switch (style) {
             case Hair::Bald: break;
             case Hair::Buzz:
-                cap({.front = 0.87965f, .back = 2.07345f, .thickness = 0.0025f},
+                cap({.front = pi_times(0.28), .back = pi_times(0.66), .thickness = 0.0025f},
                     lerp(anatomy_.colouring.skin, colour_, 0.72f));
                 break;
             case Hair::Swoop:
-                cap({.back = 2.01062f});
+                cap({.back = pi_times(0.64)});
                 lock(10, 6,
-                     {egg_.point(0.75398f, -0.42f, 0.012f), M3::rot(-0.3f, -0.3f, 0.45f), {0.072f, 0.022f, 0.05f}});
+                     {egg_.point(pi_times(0.24), -0.42f, 0.012f),
+                      M3::rot(-0.3f, -0.3f, 0.45f),
+                      {0.072f, 0.022f, 0.05f}});
                 break;
             case Hair::Curly:
-                cap({.side = 1.69646f, .back = 2.13628f, .offset = curls});
+                cap({.side = pi_times(0.54), .back = pi_times(0.68), .offset = curls});
                 for (const float azimuth : {-0.5f, -0.17f, 0.17f, 0.5f}) {
-                    lock(8, 6, {.origin = egg_.point(0.94248f, azimuth, 0.014f), .scale = V3::all(0.022f)});
+                    lock(8, 6, {.origin = egg_.point(pi_times(0.3), azimuth, 0.014f), .scale = V3::all(0.022f)});
                 }
                 break;
             case Hair::Page:
-                cap({.side = 1.75929f, .front = 0.94248f, .back = 2.01062f, .thickness = 0.014f});
+                cap({.side = pi_times(0.56), .front = pi_times(0.3), .back = pi_times(0.64), .thickness = 0.014f});
                 lock(10, 5,
-                     {.origin = egg_.point(0.84823f, 0, 0.014f) + V3{0, -0.01f, 0.004f},
+                     {.origin = egg_.point(pi_times(0.27), 0, 0.014f) + V3{0, -0.01f, 0.004f},
                       .scale = {0.95f * egg_.rx, 0.02f, 0.05f}});
                 break;
-            case Hair::Mullet: cap({.front = 0.87965f, .back = 1.94779f}); break;
-            case Hair::Long: cap({.back = 1.88496f}); break;
-            case Hair::Bob: cap({.back = 1.94779f}); break;
+            case Hair::Mullet: cap({.front = pi_times(0.28), .back = pi_times(0.62)}); break;
+            case Hair::Long: cap({.back = pi_times(0.6)}); break;
+            case Hair::Bob: cap({.back = pi_times(0.62)}); break;
             case Hair::Ponytail:
-                cap({.back = 1.94779f, .thickness = 0.01f});
+                cap({.back = pi_times(0.62), .thickness = 0.01f});
                 ponytail();
                 break;
             case Hair::Braid:
-                cap({.front = 0.87965f, .back = 2.07345f, .thickness = 0.006f});
+                cap({.front = pi_times(0.28), .back = pi_times(0.66), .thickness = 0.006f});
                 braids();
                 break;
             case Hair::Bun:
-                cap({.back = 1.94779f, .thickness = 0.008f});
-                lock(10, 7, {.origin = egg_.point(0.43982f, PI, 0.03f), .scale = {0.045f, 0.04f, 0.045f}});
+                cap({.back = pi_times(0.62), .thickness = 0.008f});
+                lock(10, 7, {.origin = egg_.point(pi_times(0.14), PI, 0.03f), .scale = {0.045f, 0.04f, 0.045f}});
                 if (quality_.is_near()) wisps();
                 break;
             case Hair::Afro:
-                cap({.side = 1.88496f,
-                     .front = 0.94248f,
-                     .back = 2.26195f,
+                cap({.side = pi_times(0.6),
+                     .front = pi_times(0.3),
+                     .back = pi_times(0.72),
                      .thickness = brim_ ? 0.02f : 0.004f,
                      .offset = brim_ ? nullptr : afro});
                 break;
@@ -215,7 +218,7 @@ private:
 
     void ponytail() const {
         constexpr float LEAN = -0.45f;  // Away from the head.
-        const V3 anchor = egg_.point(1.31947f, PI, 0.01f);
+        const V3 anchor = egg_.point(pi_times(0.42), PI, 0.01f);
         const geo::TubeSpec tail{
             .length = 0.26f,
             .steps = 4,
@@ -232,9 +235,9 @@ private:
         const float spacing = quality_.pick(0.19f, 0.32f, 0.32f);
         for (int braid = 0; braid < quality_.pick(10, 6, 6); ++braid) {
             const int pair = braid / 2;
-            const float round = 1.31947f + static_cast<float>(pair) * spacing * PI;
+            const float round = pi_times(0.42) + static_cast<float>(pair) * spacing * PI;
             strand({
-                .polar = 1.50796f + 0.06f * round,
+                .polar = pi_times(0.48) + 0.06f * round,
                 .azimuth = SIDES[braid % 2].sign * round,
                 .length = 0.24f + 0.03f * std::sin(static_cast<float>(braid)),
                 .radius = 0.011f,
@@ -246,8 +249,11 @@ private:
 
     void wisps() const {
         for (const Side& side : SIDES) {
-            strand(
-                {.polar = 1.31947f, .azimuth = 1.13097f * side.sign, .length = 0.08f, .radius = 0.005f, .tilt = 0.05f});
+            strand({.polar = pi_times(0.42),
+                    .azimuth = pi_times(0.36) * side.sign,
+                    .length = 0.08f,
+                    .radius = 0.005f,
+                    .tilt = 0.05f});
         }
     }
 

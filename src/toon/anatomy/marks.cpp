@@ -10,6 +10,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (138, 58, 52) and (138, 74, 42) in linear light, to seven places.
 constexpr Colour SCAR{0.2541522f, 0.0423114f, 0.0343398f};
 constexpr Colour FRECKLE_BROWN{0.2541522f, 0.0684782f, 0.0231534f};
 

@@ -11,6 +11,7 @@
 namespace ithmoor::toon {
 namespace {
 
+// The sRGB bytes (58, 26, 20), (246, 243, 234), (217, 83, 79) and (184, 64, 63) in linear light, to seven places.
 constexpr Colour INK{0.0423114f, 0.0103298f, 0.0069954f};
 constexpr Colour TEETH{0.921582f, 0.8962694f, 0.8227859f};
 constexpr Colour TONGUE{0.6938719f, 0.0865005f, 0.0781874f};
@@ -116,12 +117,15 @@ private:
     }
 
     void oval() const {
+        constexpr float WIDTH = 0.0138f;
+        constexpr float HEIGHT = 0.0119f;
         const M3 tilt = M3::about_z(0.5f * tune_.slant);
         const float y = y_ - 0.0125f;
         add(geo::disc(anatomy_.quality.pick(12, 7, 7)), lip_colour(),
-            {{0, y, z_ - 0.0006f}, tilt, {0.0138f * tune_.width, 0.0119f, 1}});
+            {{0, y, z_ - 0.0006f}, tilt, {WIDTH * tune_.width, HEIGHT, 1}});
+        // The dark inside, half as wide as the lips and a little over half as high.
         add(geo::disc(anatomy_.quality.pick(10, 6, 6)), INK,
-            {{0, y, z_ - 0.0014f}, tilt, {0.0069f * tune_.width, 0.006188f, 1}});
+            {{0, y, z_ - 0.0014f}, tilt, {0.5f * WIDTH * tune_.width, 0.52f * HEIGHT, 1}});
     }
 
     void gap_teeth() const {

@@ -3,8 +3,10 @@
 namespace ithmoor::toon {
 namespace {
 
+constexpr float EYE_RADIUS = 0.051f;
+
 struct EyeShape {
-    float radius = 0.051f;
+    float radius = EYE_RADIUS;
     float lid_rest = 0;
 };
 
@@ -12,7 +14,7 @@ constexpr EyeShape shape_of(EyeStyle style) {
     switch (style) {
         case EyeStyle::Round: break;
         case EyeStyle::Sleepy: return {.lid_rest = 0.48f};
-        case EyeStyle::Narrow: return {.radius = 0.04692f, .lid_rest = 0.32f};
+        case EyeStyle::Narrow: return {.radius = 0.92f * EYE_RADIUS, .lid_rest = 0.32f};
         case EyeStyle::Staring: return {.radius = 0.058f};
         case EyeStyle::Lashed: return {.lid_rest = 0.08f};
         case EyeStyle::Weary: return {.lid_rest = 0.26f};

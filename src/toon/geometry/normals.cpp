@@ -8,6 +8,7 @@
 namespace ithmoor::toon::geo {
 namespace {
 
+/// Faces that meet at less than 58 degrees are smoothed together; this is its cosine.
 constexpr float CREASE_COSINE = 0.52991927f;
 constexpr float CANCELLED_LENGTH = 1e-14f;
 

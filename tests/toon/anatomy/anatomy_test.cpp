@@ -137,6 +137,14 @@ TEST(Face, EveryNoseStandsOutFromIt) {
     }
 }
 
+TEST(Hair, ItsAnglesAreMultiplesOfPiToFivePlaces) {
+    EXPECT_EQ(pi_times(0.62), 1.94779f);
+    EXPECT_EQ(pi_times(0.27), 0.84823f);
+    // Which is not always the float nearest to the multiple.
+    EXPECT_EQ(pi_times(0.5), 1.5708f);
+    EXPECT_NE(pi_times(0.5), PI / 2);
+}
+
 TEST(Hair, CoversTheScalpAtEveryLevel) {
     for (const Level level : enum_values<Level>) {
         const Sitting sitting{{.hair_force = Hair::Ponytail}, {level}};
