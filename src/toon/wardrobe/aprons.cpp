@@ -39,6 +39,7 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     for (int step = steps - 1; step >= 0; --step) {
         sections.push_back(ring(stepped(waist, cut.hem, step, steps), cut.paint));
     }
+    clear_between(ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; });
     mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6),
                           .skin = skirt_skin(ctx.dims),
                           .shape = body_bulge(ctx.dims),
@@ -50,7 +51,8 @@ void bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     const auto ring = [&](float y) {
         return Sec{.y = y, .girth = ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), .paint = cut.paint};
     };
-    const Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
+    Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
+    clear_between(ctx.dims, sections, [&](float y) { return ring(y).girth; });
     mesh.lathe(sections, {.segments = ctx.quality.count(8, 6, 6),
                           .skin = follows(Bone::Body),
                           .shape = body_bulge(ctx.dims),

@@ -69,6 +69,7 @@ Sections cloak_sections(const Ctx& ctx) {
     sections.push_back(cloth(shoulder - 0.08f));
     if (near) sections.push_back(cloth(shoulder));
     sections.push_back(cape_collar(ctx.dims, 0.034f));
+    clear_between(ctx.dims, sections, [&](float y) { return cloth(y).girth; }, Pinned::Top);
     return sections;
 }
 
@@ -93,7 +94,9 @@ Sections mantle_sections(const Ctx& ctx) {
     hem.paint = TRIM;
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
-    return {hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+    clear_between(ctx.dims, sections, [&](float y) { return ring(y, 0).girth; }, Pinned::Top);
+    return sections;
 }
 
 /// Lifts with an arm where it hangs outside and below the shoulder joint.
@@ -137,15 +140,26 @@ void mantle(const Ctx& ctx, Mesh& mesh) {
     }
 }
 
-/// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it.
+/// How far the lowered hood stays off the clothes that it lies on.
+constexpr float HOOD_EASE = 0.006f;
+
+/// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it. Both lie on the
+/// clothes, however broad the shoulders and the back under them.
 void hood_down(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const float shoulder = dims.shoulder_y;
     const float rim = shoulder + 0.066f;
+    const auto over_clothes = [&](float y, float radius, float cz) {
+        const Girth clothes = ctx.swollen_surface_at(y, HOOD_EASE);
+        return Girth{std::max(radius, clothes.rx), std::max(radius, clothes.rz + std::abs(cz))};
+    };
     const Sections cowl{
-        {.y = shoulder - 0.07f, .girth = circle(0.55f * dims.shoulder_r + 0.05f), .cz = 0.01f, .paint = TRIM},
-        {.y = shoulder - 0.04f, .girth = circle(0.62f * dims.shoulder_r + 0.05f), .cz = 0.01f},
-        {.y = shoulder, .girth = circle(neck_base_r(dims) + 0.07f), .cz = 0.01f},
+        {.y = shoulder - 0.07f,
+         .girth = over_clothes(shoulder - 0.07f, 0.55f * dims.shoulder_r + 0.05f, 0.01f),
+         .cz = 0.01f,
+         .paint = TRIM},
+        {.y = shoulder - 0.04f, .girth = over_clothes(shoulder - 0.04f, 0.62f * dims.shoulder_r + 0.05f, 0.01f), .cz = 0.01f},
+        {.y = shoulder, .girth = over_clothes(shoulder, neck_base_r(dims) + 0.07f, 0.01f), .cz = 0.01f},
         {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
@@ -154,11 +168,17 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
     mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {
+        // The bag lies against the back, and its tip hangs from it, a little further out.
+        constexpr V3 BAG{0.075f, 0.07f, 0.05f};
+        constexpr V3 TIP{0.05f, 0.06f, 0.04f};
+        const float bag_y = shoulder - 0.035f;
+        const float tip_y = shoulder - 0.1f;
+        const float on_back = ctx.back_z(bag_y, ctx.surface_at(bag_y, HOOD_EASE)) + BAG.z;
+        const float bag_z = std::max(0.085f, on_back);
+        const float tip_z = std::max(bag_z + 0.01f, ctx.back_z(tip_y, ctx.surface_at(tip_y, HOOD_EASE)) + TIP.z);
         const Geo fold = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(5, 6, 6));
-        const Place bag{.origin = {0, shoulder - 0.035f, 0.085f}, .scale = {0.075f, 0.07f, 0.05f}};
-        const Place tip{.origin = {0, shoulder - 0.1f, 0.095f}, .scale = {0.05f, 0.06f, 0.04f}};
-        mesh.geo(fold, bag, CLOTH, Bone::Body);
-        mesh.geo(fold, tip, TRIM, Bone::Body);
+        mesh.geo(fold, {.origin = {0, bag_y, bag_z}, .scale = BAG}, CLOTH, Bone::Body);
+        mesh.geo(fold, {.origin = {0, tip_y, tip_z}, .scale = TIP}, TRIM, Bone::Body);
     }
     mesh.loosen(0.5f, [](V3 position) { return position.z > 0.05f; });
 }

@@ -44,4 +44,10 @@ Girth Ctx::surface_at(float y, float ease) const {
     return trunk_or_skirt(y, top_ease + ease, hang);
 }
 
+Girth Ctx::swollen_surface_at(float y, float ease) const {
+    const Girth plain = surface_at(y, ease);
+    const Bulges bulges = Bulges::at(dims, y);
+    return {plain.rx * bulges.side, plain.rz * std::max(bulges.front, bulges.back)};
+}
+
 }  // namespace ithmoor::toon::wardrobe

@@ -34,6 +34,13 @@ struct Ctx {
     /// The z of the middle of a girth's front, once the belly and the chest have pushed it out.
     [[nodiscard]] float front_z(float y, Girth girth) const { return bulged(dims, {0, y, -girth.rz}).z; }
 
+    /// The same for the middle of its back, once the seat has pushed it out.
+    [[nodiscard]] float back_z(float y, Girth girth) const { return bulged(dims, {0, y, girth.rz}).z; }
+
+    /// The smallest level ellipse round the outermost top, with this much more ease, once the body's bulges have
+    /// swollen it: for what is cut as a plain ring and worn over the clothes.
+    [[nodiscard]] Girth swollen_surface_at(float y, float ease) const;
+
     /// The rings that this level has: near all, mid every second and those marked `keep`, far every third. The first
     /// and the last always stay.
     template <class Ring>

@@ -23,6 +23,76 @@ Shape body_bulge(const Dims& dims) {
     return [&dims](V3 position, std::size_t, const geo::Spoke&) { return bulged(dims, position); };
 }
 
+namespace {
+
+/// How finely the band between two sections is searched for where it cuts in.
+constexpr int BAND_SAMPLES = 8;
+
+/// An end that is held still still moves the band near the other end, but only so far that the rest of the band
+/// does not balloon.
+constexpr float LEAST_PULL = 0.25f;
+
+/// The half width and the half depths, front and back, of a girth once swollen at its height.
+struct Swollen {
+    float side = 0;
+    float front = 0;
+    float back = 0;
+
+    static Swollen of(const Dims& dims, float y, Girth girth) {
+        const Bulges bulges = Bulges::at(dims, y);
+        return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
+    }
+};
+
+}  // namespace
+
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned pinned) {
+    std::vector<Girth> lifts(sections.size());
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        const Sec& low = sections[upper - 1];
+        const Sec& high = sections[upper];
+        const bool is_pole = low.girth.rx <= 0 || high.girth.rx <= 0;
+        if (is_pole || high.y - low.y <= 1e-4f) continue;
+        const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
+        const Swollen from = Swollen::of(dims, low.y, low.girth);
+        const Swollen to = Swollen::of(dims, high.y, high.girth);
+        Girth lift;
+        for (int sample = 1; sample < BAND_SAMPLES; ++sample) {
+            const float t = static_cast<float>(sample) / BAND_SAMPLES;
+            const float y = lerp(low.y, high.y, t);
+            const Swollen wanted = Swollen::of(dims, y, cut(y));
+            const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
+            lift.rx = std::max(lift.rx, (wanted.side - lerp(from.side, to.side, t)) / pull);
+            lift.rz = std::max(lift.rz, (wanted.front - lerp(from.front, to.front, t)) / pull);
+            lift.rz = std::max(lift.rz, (wanted.back - lerp(from.back, to.back, t)) / pull);
+        }
+        // Every bulge swells by a factor of at least 1, so widening a girth widens its swollen ring at least as much.
+        for (const std::size_t end : {upper - 1, upper}) {
+            if (held && end == upper) continue;
+            lifts[end] = {std::max(lifts[end].rx, lift.rx), std::max(lifts[end].rz, lift.rz)};
+        }
+    }
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        sections[at].girth.rx += lifts[at].rx;
+        sections[at].girth.rz += lifts[at].rz;
+    }
+}
+
+std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        const Sec& low = sections[upper - 1];
+        const Sec& high = sections[upper];
+        if (y < low.y || y > high.y || high.y - low.y <= 1e-4f) continue;
+        const float t = (y - low.y) / (high.y - low.y);
+        const Swollen from = Swollen::of(dims, low.y, low.girth);
+        const Swollen to = Swollen::of(dims, high.y, high.girth);
+        const Bulges bulges = Bulges::at(dims, y);
+        return Girth{lerp(from.side, to.side, t) / bulges.side,
+                     std::max(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
+    }
+    return std::nullopt;
+}
+
 Skin follows(Bone bone) {
     return [bone](V3, const geo::Spoke&) { return BoneWeights::rigid(bone); };
 }

@@ -25,7 +25,13 @@ Pattern apron_shop, apron_over, apron_smith;
 
 namespace legs {
 Pattern hose, trousers, braies, braies_long;
-}
+
+/// The loosest ease of any seat: that of the braies.
+inline constexpr float LOOSEST_SEAT = 0.016f;
+
+/// Round the hips, from the crotch up, with this ease where it is loose.
+[[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
+}  // namespace legs
 
 namespace feet {
 Pattern boots, turnshoes;

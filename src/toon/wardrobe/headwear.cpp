@@ -16,6 +16,41 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
 
+/// An ear as the body places it: on the head's egg a little below its middle, moved out and back, turned back.
+struct EarShape {
+    float polar = 0;
+    float lift = 0;  ///< Off the egg.
+    V3 offset;       ///< Of its right side.
+    V3 radii;
+    float turn = 0;  ///< About the upright, of its right side.
+};
+
+constexpr EarShape EAR{.polar = 1.69646f, .lift = -0.004f, .offset = {0.006f, 0, 0.012f}, .radii = {0.017f, 0.042f, 0.028f}, .turn = 0.35f};
+
+/// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
+/// between two spokes.
+constexpr float EAR_ROOM = 0.01f;
+constexpr float EAR_SPOKE_SAG = 1.03f;
+
+/// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside both
+/// ears; 0 where they are not.
+float past_the_ears(const Egg& egg, float height, float half_depth) {
+    constexpr int AROUND = 12;
+    const V3 centre = egg.point(EAR.polar, PI / 2, EAR.lift) + EAR.offset;
+    const float across = 1 - square((height - centre.y) / EAR.radii.y);
+    if (across <= 0 || half_depth <= 0) return 0;
+    const float shrink = std::sqrt(across);
+    const M3 turn = M3::about_y(EAR.turn);
+    float least = 0;
+    for (int step = 0; step < AROUND; ++step) {
+        const float angle = 2 * PI * static_cast<float>(step) / AROUND;
+        const V3 rim = centre + turn * V3{EAR.radii.x * shrink * std::cos(angle), 0, EAR.radii.z * shrink * std::sin(angle)};
+        const float depth_left = 1 - square((rim.z - egg.cz) / (half_depth + EAR_ROOM));
+        least = std::max(least, (rim.x + EAR_ROOM) / std::sqrt(std::max(depth_left, 0.05f)));
+    }
+    return EAR_SPOKE_SAG * least;
+}
+
 /// The wearer's head. Its heights are from the head joint; the sections and points that it gives are the figure's.
 struct Skull {
     explicit Skull(const Dims& dims) : egg(dims.egg()), joint_y(dims.neck_y), middle(egg.cy), top(egg.cy + egg.ry) {}
@@ -25,6 +60,15 @@ struct Skull {
     }
 
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
+
+    /// Widens the sections, which follow the skull, where they would cut into the ears.
+    void clear_ears(const Dims& dims, Sections& sections) const {
+        clear_between(dims, sections, [this](float y) {
+            const float height = y - joint_y;
+            const float depth = skull_ring(egg, height, 0).rz;
+            return Girth{past_the_ears(egg, height, depth), 0};
+        });
+    }
 
     /// `z` is from the head's upright axis.
     [[nodiscard]] V3 point(float x, float height, float z) const { return {x, joint_y + height, egg.cz + z}; }
@@ -119,7 +163,9 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
         skull.ring(skull.top - 0.004f, 0.9f * ease),
         skull.pole(skull.top + 0.6f * ease),
     };
-    face_frame(ctx, mesh, thinned(ctx, cloth),
+    Sections kept = thinned(ctx, cloth);
+    skull.clear_ears(ctx.dims, kept);
+    face_frame(ctx, mesh, kept,
                {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
 
     const Sections brow_band{skull.ring(0.246f, ease + 0.006f, TRIM), skull.ring(0.27f, ease + 0.004f, TRIM)};
@@ -131,11 +177,17 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     constexpr float HEM_SWAY = 0.5f;
     const float hem = dims.shoulder_y - 0.1f;
+    // It lies on the clothes, however broad the shoulders under it.
+    const auto on_clothes = [&](Sec ring, float ease) {
+        const Girth clothes = ctx.surface_at(ring.y, ease);
+        ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
+        return ring;
+    };
     const Sections cape{
-        neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY),
-        neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY),
-        neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f),
-        neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f),
+        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
+        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), 0.008f),
+        on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), 0.008f),
+        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), 0.008f),
         neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
@@ -202,8 +254,10 @@ void woolcap(const Ctx& ctx, Mesh& mesh) {
         skull.ring(0.226f, 0.02f, TRIM),
         skull.ring(0.271f, 0.026f, TRIM),
         skull.ring(0.271f, 0.02f),
-        skull.ring(0.301f, 0.02f),
-        skull.ring(skull.top - 0.02f, 0.02f),  // Below the last: the wool folds over, and its outline shows as a band.
+        // On a low head the crown begins below 0.301: the wool then rises halfway to it, for a fold would show its
+        // outline as a band round the cap.
+        skull.ring(std::min(0.301f, (0.271f + skull.top - 0.02f) / 2), 0.02f),
+        skull.ring(skull.top - 0.02f, 0.02f),
         bent_back(skull.ring(skull.top + 0.006f, 0.019f), 0.012f),
         bent_back(skull.ring(skull.top + 0.026f, 0.012f), 0.012f),
         bent_back(skull.pole(skull.top + 0.05f), 0.03f, 0.5f),
@@ -286,8 +340,9 @@ void hood(const Ctx& ctx, Mesh& mesh) {
         skull.ring(skull.middle + 0.05f, 0.03f),       skull.ring(skull.top - 0.04f, 0.032f),
         skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
     };
-    face_frame(ctx, mesh, thinned(ctx, cloth),
-               {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
+    Sections kept = thinned(ctx, cloth);
+    skull.clear_ears(ctx.dims, kept);
+    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
     if (!ctx.quality.is_far()) hood_tail(skull, mesh);
 }
 
@@ -312,6 +367,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
+    skull.clear_ears(dims, rows);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
     if (ctx.quality.is_far()) return;
 

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "base/smoothstep.h"
+#include "toon/wardrobe/garments.h"
 #include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::wardrobe::tops {
@@ -16,19 +17,30 @@ constexpr float QUILT_FREQUENCY = 150;
 
 constexpr float LACE_SPACING = 0.032f;
 
+/// How far a top stays off what it covers, where its own ease would leave less.
+constexpr float CLEARANCE = 0.002f;
+
 V3 quilted(V3 position, float height) {
     const float ridge = height * (0.5f + 0.5f * std::sin(QUILT_FREQUENCY * position.y));
     return position + normalised({position.x, 0, position.z}) * ridge;
 }
 
-Shape trunk_shape(const Dims& dims, const TrunkSpec& spec, std::size_t top_section) {
-    return [&dims, &spec, top_section](V3 plain, std::size_t section, const geo::Spoke& spoke) {
-        V3 position = bulged(dims, plain);
-        if (section == top_section) {
-            position.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
-        } else if (section > 0 && spec.quilt > 0) {
-            position = quilted(position, spec.quilt);
+/// Where the neckline dips in front it would sink into the chest, so there it goes no nearer the body than `ease`.
+V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
+    const Girth chest = ctx.trunk(dipped.y, ease);
+    const float reach = std::hypot(dipped.x / std::max(chest.rx, 1e-6f), dipped.z / std::max(chest.rz, 1e-6f));
+    if (reach >= 1 || reach <= 0) return dipped;
+    return {dipped.x / reach, dipped.y, dipped.z / reach};
+}
+
+Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease) {
+    return [&ctx, &spec, top_section, neckline_ease](V3 plain, std::size_t section, const geo::Spoke& spoke) {
+        if (section == top_section && spec.drop > 0) {
+            plain.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
+            plain = on_the_chest(ctx, plain, neckline_ease);
         }
+        V3 position = bulged(ctx.dims, plain);
+        if (section != top_section && section > 0 && spec.quilt > 0) position = quilted(position, spec.quilt);
         return position;
     };
 }
@@ -79,12 +91,37 @@ Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
     return sections;
 }
 
+Cut cut_of(const Ctx& ctx, const Rings& rings, const Hang& hang) {
+    std::vector<EasePoint> eases;
+    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+        if (eases.empty() || ring->y > eases.back().y) eases.push_back({ring->y, ring->ease});
+    }
+    return [&ctx, eases = std::move(eases), hang](float y) { return ctx.trunk_or_skirt(y, ease_at(eases, y), hang); };
+}
+
+/// What a top must cover: the bare body above the band that it hides, up to where its neck ring takes over, and the
+/// seat of whatever is worn on the legs.
+Cut what_shows_under(const Ctx& ctx, float hidden_to) {
+    const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
+    return [&ctx, hidden_to, ring_takes_over, seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
+        const bool bare = y > hidden_to && y < ring_takes_over;
+        Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
+        if (const auto legwear = girth_between(ctx.dims, seat, y)) {
+            under = {std::max(under.rx, legwear->rx + CLEARANCE), std::max(under.rz, legwear->rz + CLEARANCE)};
+        }
+        return under;
+    };
+}
+
 void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec) {
-    Sections sections = fitted(ctx, ctx.thin(rings), spec.hang);
+    const Rings kept = ctx.thin(rings);
+    Sections sections = fitted(ctx, kept, spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
+    clear_between(ctx.dims, sections, what_shows_under(ctx, spec.covers_to),
+                  spec.neck_ease ? Pinned::Top : Pinned::None);
     mesh.lathe(sections, {.segments = ctx.quality.count(14, 8, 6),
                           .skin = skirt_skin(ctx.dims),
-                          .shape = trunk_shape(ctx.dims, spec, sections.size() - 1)});
+                          .shape = trunk_shape(ctx, spec, sections.size() - 1, kept.front().ease)});
     cover_torso(ctx.dims, mesh, spec.covers_to);
 }
 

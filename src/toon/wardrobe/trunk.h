@@ -35,6 +35,9 @@ struct BodiceEase {
 /// Fits the rings round the body, swaying below the hips.
 [[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
 
+/// The cut that such rings sample: each ring's ease, blended smoothly from one to the next.
+[[nodiscard]] Cut cut_of(const Ctx& ctx, const Rings& rings, const Hang& hang);
+
 struct TrunkSpec {
     Hang hang;
     std::optional<float> neck_ease;  ///< Makes the top ring a circle round the neck.

@@ -580,3 +580,31 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, Clearance, testing::ValuesIn(wearers()),
 
 }  // namespace
 }  // namespace ithmoor::toon
+namespace ithmoor::toon {
+TEST(Scratch, Probe) {
+    const char* w = std::getenv("W"); const char* yy = std::getenv("Y"); const char* aa = std::getenv("A");
+    const char* ff = std::getenv("F"); const char* ss = std::getenv("S"); const char* ll = std::getenv("L"); const char* bb = std::getenv("B");
+    if (!w) GTEST_SKIP();
+    for (const Wearer& wearer : wearers()) {
+        if (wearer.name != w) continue;
+        Look look = look_of(wearer, static_cast<std::uint8_t>(std::atoi(ff)), static_cast<std::uint8_t>(std::atoi(bb)));
+        if (ss) { float v[4]; std::sscanf(ss, "%f/%f/%f/%f", &v[0], &v[1], &v[2], &v[3]); look.pinned = Sliders{v[0], v[1], v[2], v[3]}; }
+        const auto figure = dressed(look, static_cast<Level>(std::atoi(ll)));
+        const Dims& d = figure.measured.dims;
+        fmt::print("S {} neck_y {} hip {} shoulder_r {} neck_r {} depth {}\n", d.shoulder_y, d.neck_y, d.hip_y, d.shoulder_r, d.neck_r, d.depth);
+        const float y = std::strtof(yy, nullptr); const float az = std::strtof(aa, nullptr) * PI / 180;
+        const V3 dir{-std::sin(az), 0, -std::cos(az)};
+        const char* ax = std::getenv("X");
+        for (const Axis& axis : axes_of(d)) {
+            if (std::string_view(axis.name) != (ax ? ax : "trunk")) continue;
+            for (const Layer& layer : figure.layers) {
+                Bands bands(layer, axis, M4{});
+                fmt::print("  {}:", layer.name);
+                for (float h : bands.hits({axis.x, y, axis.z}, dir)) fmt::print(" {:.4f}", h);
+                fmt::print("\n");
+            }
+            break;
+        }
+    }
+}
+}
