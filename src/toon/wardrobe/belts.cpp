@@ -13,14 +13,21 @@ void buckle(Mesh& mesh, V3 at) {
     mesh.box({.origin = at + FORWARD * 0.006f, .scale = {0.016f, 0.02f, 0.004f}}, CLOTH, Bone::Body);
 }
 
-/// The spare length of a belt, hanging beside the buckle and tipped with brass.
-void strap_end(Mesh& mesh, V3 buckle_at) {
-    mesh.box({.origin = buckle_at + V3{0.022f, -0.07f, 0.004f},
-              .basis = M3::about_z(0.06f),
-              .scale = {0.026f, 0.13f, 0.005f}},
+/// The spare length of a belt, hanging beside the buckle and tipped with brass. Where the clothes below the belt stand
+/// further out than the belt, it hangs out over them.
+void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
+    constexpr float LENGTH = 0.13f;
+    constexpr float HALF_DEPTH = 0.0035f;
+    const V3 top = buckle_at + V3{0.022f, -0.005f, 0.004f};
+    const float bottom_y = top.y - LENGTH;
+    const float on_clothes = ctx.front_z(bottom_y, ctx.surface_at(bottom_y, 0)) - HALF_DEPTH;
+    const V3 bottom{top.x, bottom_y, std::min(top.z, on_clothes)};
+    const float lean = std::atan2(top.z - bottom.z, LENGTH);
+    mesh.box({.origin = (top + bottom) / 2,
+              .basis = M3::about_x(lean) * M3::about_z(0.06f),
+              .scale = {0.026f, LENGTH, 0.005f}},
              CLOTH, Bone::Body);
-    mesh.box({.origin = buckle_at + V3{0.025f, -0.14f, 0.003f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
-             Bone::Body);
+    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK, Bone::Body);
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void belt(const Ctx& ctx, Mesh& mesh) {
     band(ctx, mesh, strap);
     const V3 front{0, strap.y, ctx.front_z(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness))};
     if (!ctx.quality.is_far()) buckle(mesh, front);
-    if (ctx.quality.is_near()) strap_end(mesh, front);
+    if (ctx.quality.is_near()) strap_end(ctx, mesh, front);
 }
 
 /// A leather bag on the left hip, with a studded flap and a loop to hang by. Its bottom swings.

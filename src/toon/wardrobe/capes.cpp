@@ -25,11 +25,14 @@ struct Clasp {
     float radius = 0;
 };
 
-/// A brass boss at the throat.
-void clasp(const Dims& dims, Mesh& mesh, const Clasp& boss) {
-    mesh.bead({.origin = {0, dims.shoulder_y + boss.above_shoulder, -(neck_base_r(dims) + boss.before_neck)},
-               .scale = {boss.radius, boss.radius, 0.01f}},
-              BRASSWORK, Bone::Body);
+/// A brass boss at the throat, in front of the clothes however far the chest stands out.
+void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
+    constexpr float HALF_DEPTH = 0.01f;
+    const Dims& dims = ctx.dims;
+    const float y = dims.shoulder_y + boss.above_shoulder;
+    const float on_clothes = ctx.front_z(y, ctx.surface_at(y, 0)) - HALF_DEPTH;
+    const float z = std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes);
+    mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
 }
 
 /// The height of the bone that a cloak swings from.
@@ -120,7 +123,7 @@ void cloak(const Ctx& ctx, Mesh& mesh) {
         mesh.lathe(cloak_sections(ctx), cut);
     } else {
         mesh.sheet(cloak_sections(ctx), cut, CAPE_THICKNESS);
-        clasp(ctx.dims, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
+        clasp(ctx, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
     }
 }
 
@@ -136,7 +139,7 @@ void mantle(const Ctx& ctx, Mesh& mesh) {
         mesh.lathe(mantle_sections(ctx), cut);
     }
     if (!ctx.quality.is_far()) {
-        clasp(ctx.dims, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
+        clasp(ctx, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
     }
 }
 

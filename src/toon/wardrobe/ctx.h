@@ -42,7 +42,8 @@ struct Ctx {
     [[nodiscard]] Girth swollen_surface_at(float y, float ease) const;
 
     /// The rings that this level has: near all, mid every second and those marked `keep`, far every third. The first
-    /// and the last always stay.
+    /// and the last always stay. Where far keeps the lower of two rings that meet at one height, as a band of trim
+    /// begins, it keeps the upper instead, so that the trim's colour fades over the band and not up the cloth above.
     template <class Ring>
     [[nodiscard]] std::vector<Ring> thin(const std::vector<Ring>& rings) const {
         const auto step = quality.pick<std::size_t>(1, 2, 3);
@@ -50,7 +51,10 @@ struct Ctx {
         kept.reserve(rings.size());
         for (std::size_t at = 0; at < rings.size(); ++at) {
             const bool spared = rings[at].keep && !quality.is_far();
-            if (spared || at % step == 0 || at + 1 == rings.size()) kept.push_back(rings[at]);
+            const bool last = at + 1 == rings.size();
+            if (!spared && at % step != 0 && !last) continue;
+            const bool edge_above = at > 0 && !last && rings[at - 1].y == rings[at].y && (at - 1) % step != 0;
+            kept.push_back(quality.is_far() && edge_above ? rings[at - 1] : rings[at]);
         }
         return kept;
     }
