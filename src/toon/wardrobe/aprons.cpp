@@ -91,20 +91,18 @@ void neck_strap(const Ctx& ctx, Mesh& mesh, const ApronCut& cut, const Sec& bib_
     V3 low = corner + normalised(V3{corner.x, 0, corner.z}) * half;
     V3 high{side.sign * out, shoulder_top(ctx, cut.ease, out) + half, 0};
 
-    // A straight strap cuts the chord of the chest; it is moved out until it clears the clothes.
+    // A straight strap cuts the chord of the chest where the clothes bulge between its ends; it is moved out as far as
+    // they do, straight away from the body's axis at its middle.
+    const V3 middle = (low + high) / 2;
+    const V3 away = normalised(V3{middle.x, 0, middle.z});
     float sunk = 0;
-    V3 outward;
     for (int sample = 1; sample < SAMPLES; ++sample) {
         const V3 at = lerp(low, high, static_cast<float>(sample) / SAMPLES);
         const V3 level = normalised(V3{at.x, 0, at.z});
-        const float depth = clothes_reach(ctx, at.y, cut.ease, level) + half - length(V3{at.x, 0, at.z});
-        if (depth > sunk) {
-            sunk = depth;
-            outward = level;
-        }
+        sunk = std::max(sunk, clothes_reach(ctx, at.y, cut.ease, level) + half - length(V3{at.x, 0, at.z}));
     }
-    low += outward * sunk;
-    high += outward * sunk;
+    low += away * sunk;
+    high += away * sunk;
 
     const V3 along = high - low;
     mesh.box({.origin = (low + high) / 2,

@@ -35,6 +35,14 @@ void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
     mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
 }
 
+/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
+constexpr float CAPE_CLEARANCE = 0.004f;
+
+/// What a cape covers: the clothes, up to where its collar takes over.
+Cut clothes_under(const Ctx& ctx) {
+    return [&ctx](float y) { return y < neckline_y(ctx.dims) ? ctx.surface_at(y, CAPE_CLEARANCE) : POLE; };
+}
+
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
@@ -72,7 +80,7 @@ Sections cloak_sections(const Ctx& ctx) {
     sections.push_back(cloth(shoulder - 0.08f));
     if (near) sections.push_back(cloth(shoulder));
     sections.push_back(cape_collar(ctx.dims, 0.034f));
-    clear_between(ctx.dims, sections, [&](float y) { return cloth(y).girth; }, Pinned::Top);
+    clear_between(ctx.dims, sections, clothes_under(ctx), Pinned::Top);
     return sections;
 }
 
@@ -98,7 +106,7 @@ Sections mantle_sections(const Ctx& ctx) {
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
     Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
-    clear_between(ctx.dims, sections, [&](float y) { return ring(y, 0).girth; }, Pinned::Top);
+    clear_between(ctx.dims, sections, clothes_under(ctx), Pinned::Top);
     return sections;
 }
 
