@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toon/body/torso.h"
 #include "toon/wardrobe/belts.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
-#include "toon/body/torso.h"
 #include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::wardrobe::extras {

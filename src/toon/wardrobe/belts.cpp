@@ -27,7 +27,8 @@ void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
               .basis = M3::about_x(lean) * M3::about_z(0.06f),
               .scale = {0.026f, LENGTH, 0.005f}},
              CLOTH, Bone::Body);
-    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK, Bone::Body);
+    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
+             Bone::Body);
 }
 
 }  // namespace

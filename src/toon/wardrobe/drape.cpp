@@ -47,7 +47,8 @@ struct Swollen {
 }  // namespace
 
 void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned pinned) {
-    std::vector<Girth> lifts(sections.size());
+    // How far each section's swollen ring must move out: sideways, in front and behind.
+    std::vector<Swollen> lifts(sections.size());
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
@@ -56,25 +57,36 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned 
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
         const Swollen from = Swollen::of(dims, low.y, low.girth);
         const Swollen to = Swollen::of(dims, high.y, high.girth);
-        Girth lift;
+        Swollen lift;
+        Swollen widest;
         for (int sample = 1; sample < BAND_SAMPLES; ++sample) {
             const float t = static_cast<float>(sample) / BAND_SAMPLES;
             const float y = lerp(low.y, high.y, t);
             const Swollen wanted = Swollen::of(dims, y, cut(y));
             const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
-            lift.rx = std::max(lift.rx, (wanted.side - lerp(from.side, to.side, t)) / pull);
-            lift.rz = std::max(lift.rz, (wanted.front - lerp(from.front, to.front, t)) / pull);
-            lift.rz = std::max(lift.rz, (wanted.back - lerp(from.back, to.back, t)) / pull);
+            widest = {std::max(widest.side, wanted.side), std::max(widest.front, wanted.front),
+                      std::max(widest.back, wanted.back)};
+            lift.side = std::max(lift.side, (wanted.side - lerp(from.side, to.side, t)) / pull);
+            lift.front = std::max(lift.front, (wanted.front - lerp(from.front, to.front, t)) / pull);
+            lift.back = std::max(lift.back, (wanted.back - lerp(from.back, to.back, t)) / pull);
         }
-        // Every bulge swells by a factor of at least 1, so widening a girth widens its swollen ring at least as much.
+        // No end is moved out beyond the widest that the band must cover.
         for (const std::size_t end : {upper - 1, upper}) {
             if (held && end == upper) continue;
-            lifts[end] = {std::max(lifts[end].rx, lift.rx), std::max(lifts[end].rz, lift.rz)};
+            const Swollen& at = end == upper ? to : from;
+            const auto capped = [](float wanted, float reach, float own) {
+                return std::min(wanted, std::max(reach - own, 0.0f));
+            };
+            lifts[end] = {std::max(lifts[end].side, capped(lift.side, widest.side, at.side)),
+                          std::max(lifts[end].front, capped(lift.front, widest.front, at.front)),
+                          std::max(lifts[end].back, capped(lift.back, widest.back, at.back))};
         }
     }
+    // A girth swells by the bulges at its own height, so each is widened by what moves its swollen ring so far.
     for (std::size_t at = 0; at < sections.size(); ++at) {
-        sections[at].girth.rx += lifts[at].rx;
-        sections[at].girth.rz += lifts[at].rz;
+        const Bulges bulges = Bulges::at(dims, sections[at].y);
+        sections[at].girth.rx += lifts[at].side / bulges.side;
+        sections[at].girth.rz += std::max(lifts[at].front / bulges.front, lifts[at].back / bulges.back);
     }
 }
 

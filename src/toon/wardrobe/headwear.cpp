@@ -25,7 +25,11 @@ struct EarShape {
     float turn = 0;  ///< About the upright, of its right side.
 };
 
-constexpr EarShape EAR{.polar = 1.69646f, .lift = -0.004f, .offset = {0.006f, 0, 0.012f}, .radii = {0.017f, 0.042f, 0.028f}, .turn = 0.35f};
+constexpr EarShape EAR{.polar = 1.69646f,
+                       .lift = -0.004f,
+                       .offset = {0.006f, 0, 0.012f},
+                       .radii = {0.017f, 0.042f, 0.028f},
+                       .turn = 0.35f};
 
 /// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
 /// between two spokes.
@@ -44,7 +48,8 @@ float past_the_ears(const Egg& egg, float height, float half_depth) {
     float least = 0;
     for (int step = 0; step < AROUND; ++step) {
         const float angle = 2 * PI * static_cast<float>(step) / AROUND;
-        const V3 rim = centre + turn * V3{EAR.radii.x * shrink * std::cos(angle), 0, EAR.radii.z * shrink * std::sin(angle)};
+        const V3 rim =
+            centre + turn * V3{EAR.radii.x * shrink * std::cos(angle), 0, EAR.radii.z * shrink * std::sin(angle)};
         const float depth_left = 1 - square((rim.z - egg.cz) / (half_depth + EAR_ROOM));
         least = std::max(least, (rim.x + EAR_ROOM) / std::sqrt(std::max(depth_left, 0.05f)));
     }

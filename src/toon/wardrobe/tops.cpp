@@ -92,10 +92,7 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
     rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
     for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM};
-    const Rings kept = ctx.thin(rings);
-    Sections sections = fitted(ctx, kept, hang);
-    clear_between(ctx.dims, sections, cut_of(ctx, kept, hang));
-    panel(ctx, mesh, sections, 4, {-HALF_ANGLE, HALF_ANGLE});
+    panel(ctx, mesh, fitted(ctx, ctx.thin(rings), hang), 4, {-HALF_ANGLE, HALF_ANGLE});
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
@@ -140,9 +137,8 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
 
     Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
-    Sections sections = fitted(ctx, rings, hang);
-    clear_between(dims, sections, cut_of(ctx, rings, hang));
-    panel(ctx, mesh, sections, ctx.quality.count(8, 6, 6), {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    panel(ctx, mesh, fitted(ctx, rings, hang), ctx.quality.count(8, 6, 6),
+          {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
     cover_torso(dims, mesh, neckline_y(dims));
 }
 
@@ -209,7 +205,7 @@ void jerkin(const Ctx& ctx, Mesh& mesh) {
         {neckline_y(dims), -0.06f},
     }};
     trunk(ctx, mesh, with_hem_band(bodice(dims, fit), hang, 0.026f),
-          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f});
+          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true});
     laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }

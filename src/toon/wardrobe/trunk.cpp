@@ -91,14 +91,6 @@ Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
     return sections;
 }
 
-Cut cut_of(const Ctx& ctx, const Rings& rings, const Hang& hang) {
-    std::vector<EasePoint> eases;
-    for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
-        if (eases.empty() || ring->y > eases.back().y) eases.push_back({ring->y, ring->ease});
-    }
-    return [&ctx, eases = std::move(eases), hang](float y) { return ctx.trunk_or_skirt(y, ease_at(eases, y), hang); };
-}
-
 /// What a top must cover: the bare body above the band that it hides, up to where its neck ring takes over, and the
 /// seat of whatever is worn on the legs.
 Cut what_shows_under(const Ctx& ctx, float hidden_to) {
@@ -117,8 +109,8 @@ void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec
     const Rings kept = ctx.thin(rings);
     Sections sections = fitted(ctx, kept, spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
-    clear_between(ctx.dims, sections, what_shows_under(ctx, spec.covers_to),
-                  spec.neck_ease ? Pinned::Top : Pinned::None);
+    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
+    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), spec.neck_ease ? Pinned::Top : Pinned::None);
     mesh.lathe(sections, {.segments = ctx.quality.count(14, 8, 6),
                           .skin = skirt_skin(ctx.dims),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, kept.front().ease)});

@@ -35,15 +35,13 @@ struct BodiceEase {
 /// Fits the rings round the body, swaying below the hips.
 [[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
 
-/// The cut that such rings sample: each ring's ease, blended smoothly from one to the next.
-[[nodiscard]] Cut cut_of(const Ctx& ctx, const Rings& rings, const Hang& hang);
-
 struct TrunkSpec {
     Hang hang;
     std::optional<float> neck_ease;  ///< Makes the top ring a circle round the neck.
     float drop = 0;                  ///< How far the top ring dips in front.
     float quilt = 0;                 ///< The height of the ridges that run round it.
     float covers_to = 0;             ///< The height up to which no skin can show.
+    bool over_a_shirt = false;       ///< Which hides the skin above that: the top may end inside it.
 };
 
 /// The closed body of a top, with its skirt.

@@ -23,8 +23,8 @@
 #include "toon/dress/dresser.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
-#include "toon/rig/anim.h"
 #include "toon/math/scalar.h"
+#include "toon/rig/anim.h"
 #include "toon/wardrobe/ctx.h"
 
 namespace ithmoor::toon {
@@ -74,13 +74,13 @@ Reach reach_of(Bone bone) {
 /// things of the same rank are never worn one over the other.
 int rank_of(std::string_view item) {
     constexpr std::array<std::pair<std::string_view, int>, 36> RANKS{{
-        {"hose", 1},        {"trousers", 1},     {"braies", 1},       {"braies_long", 1},  {"boots", 2},
-        {"turnshoes", 2},   {"shirt_long", 3},   {"shirt_rolled", 3}, {"mail", 3},         {"jerkin", 4},
-        {"tunic_short", 4}, {"tunic_long", 4},   {"gambeson", 4},     {"gown", 4},         {"kirtle", 4},
-        {"robe", 4},        {"tabard", 4},       {"gloves", 5},       {"belt", 5},         {"apron_shop", 5},
-        {"apron_over", 5},  {"apron_smith", 5},  {"pouch", 6},        {"cloak", 7},        {"mantle", 7},
-        {"hood_down", 8},   {"cap", 8},          {"hat", 8},          {"coif", 8},         {"hood", 8},
-        {"scarf", 8},       {"woolcap", 8},      {"mailcoif", 8},     {"satchel", 9},      {"rucksack", 9},
+        {"hose", 1},        {"trousers", 1},    {"braies", 1},       {"braies_long", 1}, {"boots", 2},
+        {"turnshoes", 2},   {"shirt_long", 3},  {"shirt_rolled", 3}, {"mail", 3},        {"jerkin", 4},
+        {"tunic_short", 4}, {"tunic_long", 4},  {"gambeson", 4},     {"gown", 4},        {"kirtle", 4},
+        {"robe", 4},        {"tabard", 4},      {"gloves", 5},       {"belt", 5},        {"apron_shop", 5},
+        {"apron_over", 5},  {"apron_smith", 5}, {"pouch", 6},        {"cloak", 7},       {"mantle", 7},
+        {"hood_down", 8},   {"cap", 8},         {"hat", 8},          {"coif", 8},        {"hood", 8},
+        {"scarf", 8},       {"woolcap", 8},     {"mailcoif", 8},     {"satchel", 9},     {"rucksack", 9},
         {"sword_hip", 9},
     }};
     if (item == "shield_back") return 9;
@@ -110,7 +110,8 @@ Layer layer_of(std::string name, int rank, Buf surface) {
     for (std::size_t corner = 0; corner + 2 < buf.indices.size(); corner += 3) {
         const Index first = buf.indices[corner];
         const auto& weights = buf.weights[first];
-        const auto heaviest = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+        const auto heaviest =
+            static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
         layer.reach.push_back(reach_of(buf.bones[first][heaviest]));
     }
     return layer;
@@ -221,8 +222,10 @@ std::vector<Axis> axes_of(const Dims& dims) {
         const float leg_x = side.sign * dims.hip_x;
         const float arm_x = side.sign * dims.shoulder_x;
         // Where a joint bends, skinning alone decides how cloth and limb part; the limbs are tested at rest.
-        axes.push_back({"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 8, 14, false});
-        axes.push_back({"shin", side.knee, {leg, Reach::Trunk}, leg_x, 0, dims.ankle_y + 0.03f, knee - 0.06f, 8, 14, false});
+        axes.push_back(
+            {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 8, 14, false});
+        axes.push_back(
+            {"shin", side.knee, {leg, Reach::Trunk}, leg_x, 0, dims.ankle_y + 0.03f, knee - 0.06f, 8, 14, false});
         axes.push_back({"upper arm", side.arm, {arms, arms}, arm_x, 0, elbow + 0.05f, arm - 0.04f, 5, 12, false});
         axes.push_back({"forearm", side.elbow, {arms, arms}, arm_x, 0, wrist + 0.03f, elbow - 0.05f, 5, 12, false});
     }
@@ -295,7 +298,7 @@ struct Fault {
     std::string inner;
     std::string outer;
     std::string_view axis;
-    float side = 0;  ///< Of the axis.
+    float side = 0;   ///< Of the axis.
     float depth = 0;  ///< How far the inner layer reaches past the margin.
     float y = 0;
     float azimuth = 0;  ///< In degrees from the front, towards the figure's left.
@@ -334,10 +337,14 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                             auto& slot = worst[inner * bands.size() + outer];
                             if (slot && slot->depth >= depth) continue;
                             slot = Fault{!figure.layers[inner].sewn || !figure.layers[outer].sewn,
-                                         figure.layers[inner].name, figure.layers[outer].name,
-                                         axis.name, axis.x,
-                                         depth, y,
-                                         azimuth * 180 / PI, inner_at,
+                                         figure.layers[inner].name,
+                                         figure.layers[outer].name,
+                                         axis.name,
+                                         axis.x,
+                                         depth,
+                                         y,
+                                         azimuth * 180 / PI,
+                                         inner_at,
                                          outer_at};
                         }
                     }
@@ -354,10 +361,11 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
 std::string told(const Fault& fault) {
     const bool paired = fault.axis != "trunk" && fault.axis != "head";
     const std::string_view side = !paired ? "" : fault.side < 0 ? "left " : "right ";
-    return fmt::format("{} comes {:.1f} mm past the margin under {} on the {}{} at y {:.3f}, {:.0f} degrees: {:.4f} m "
-                       "out against {:.4f} m",
-                       fault.inner, 1000 * fault.depth, fault.outer, side, fault.axis, fault.y, fault.azimuth,
-                       fault.inner_at, fault.outer_at);
+    return fmt::format(
+        "{} comes {:.1f} mm past the margin under {} on the {}{} at y {:.3f}, {:.0f} degrees: {:.4f} m "
+        "out against {:.4f} m",
+        fault.inner, 1000 * fault.depth, fault.outer, side, fault.axis, fault.y, fault.azimuth, fault.inner_at,
+        fault.outer_at);
 }
 
 /// The faults of many figures, each kind once with its worst case and how often it was found.
@@ -458,7 +466,8 @@ std::vector<Wearer> wearers() {
 Look look_of(const Wearer& wearer, std::uint8_t frame, std::uint8_t build) {
     Look look{.hair_color = 1, .body_frame = frame, .build = build, .brows = 2, .nose = 1, .mouth = 2};
     look.role = wearer.role;
-    for (const std::string_view kind : wearer.kinds) look.worn.push_back({.kind = std::string(kind), .color = 0x808080});
+    for (const std::string_view kind : wearer.kinds)
+        look.worn.push_back({.kind = std::string(kind), .color = 0x808080});
     return look;
 }
 
@@ -580,31 +589,3 @@ INSTANTIATE_TEST_SUITE_P(Wardrobe, Clearance, testing::ValuesIn(wearers()),
 
 }  // namespace
 }  // namespace ithmoor::toon
-namespace ithmoor::toon {
-TEST(Scratch, Probe) {
-    const char* w = std::getenv("W"); const char* yy = std::getenv("Y"); const char* aa = std::getenv("A");
-    const char* ff = std::getenv("F"); const char* ss = std::getenv("S"); const char* ll = std::getenv("L"); const char* bb = std::getenv("B");
-    if (!w) GTEST_SKIP();
-    for (const Wearer& wearer : wearers()) {
-        if (wearer.name != w) continue;
-        Look look = look_of(wearer, static_cast<std::uint8_t>(std::atoi(ff)), static_cast<std::uint8_t>(std::atoi(bb)));
-        if (ss) { float v[4]; std::sscanf(ss, "%f/%f/%f/%f", &v[0], &v[1], &v[2], &v[3]); look.pinned = Sliders{v[0], v[1], v[2], v[3]}; }
-        const auto figure = dressed(look, static_cast<Level>(std::atoi(ll)));
-        const Dims& d = figure.measured.dims;
-        fmt::print("S {} neck_y {} hip {} shoulder_r {} neck_r {} depth {}\n", d.shoulder_y, d.neck_y, d.hip_y, d.shoulder_r, d.neck_r, d.depth);
-        const float y = std::strtof(yy, nullptr); const float az = std::strtof(aa, nullptr) * PI / 180;
-        const V3 dir{-std::sin(az), 0, -std::cos(az)};
-        const char* ax = std::getenv("X");
-        for (const Axis& axis : axes_of(d)) {
-            if (std::string_view(axis.name) != (ax ? ax : "trunk")) continue;
-            for (const Layer& layer : figure.layers) {
-                Bands bands(layer, axis, M4{});
-                fmt::print("  {}:", layer.name);
-                for (float h : bands.hits({axis.x, y, axis.z}, dir)) fmt::print(" {:.4f}", h);
-                fmt::print("\n");
-            }
-            break;
-        }
-    }
-}
-}
