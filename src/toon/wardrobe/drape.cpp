@@ -62,7 +62,9 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned 
         for (int sample = 1; sample < BAND_SAMPLES; ++sample) {
             const float t = static_cast<float>(sample) / BAND_SAMPLES;
             const float y = lerp(low.y, high.y, t);
-            const Swollen wanted = Swollen::of(dims, y, cut(y));
+            const Girth needed = cut(y);
+            if (needed.rx <= 0 && needed.rz <= 0) continue;
+            const Swollen wanted = Swollen::of(dims, y, needed);
             const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
             widest = {std::max(widest.side, wanted.side), std::max(widest.front, wanted.front),
                       std::max(widest.back, wanted.back)};

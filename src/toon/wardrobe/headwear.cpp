@@ -38,23 +38,40 @@ constexpr float EAR_SPOKE_SAG = 1.03f;
 
 /// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside both
 /// ears; 0 where they are not.
-float past_the_ears(const Egg& egg, float height, float half_depth) {
-    constexpr int AROUND = 12;
-    const V3 centre = egg.point(EAR.polar, PI / 2, EAR.lift) + EAR.offset;
-    const float across = 1 - square((height - centre.y) / EAR.radii.y);
-    if (across <= 0 || half_depth <= 0) return 0;
-    const float shrink = std::sqrt(across);
-    const M3 turn = M3::about_y(EAR.turn);
-    float least = 0;
-    for (int step = 0; step < AROUND; ++step) {
-        const float angle = 2 * PI * static_cast<float>(step) / AROUND;
-        const V3 rim =
-            centre + turn * V3{EAR.radii.x * shrink * std::cos(angle), 0, EAR.radii.z * shrink * std::sin(angle)};
-        const float depth_left = 1 - square((rim.z - egg.cz) / (half_depth + EAR_ROOM));
-        least = std::max(least, (rim.x + EAR_ROOM) / std::sqrt(std::max(depth_left, 0.05f)));
+/// The right ear of one head, seen as level cuts through it; the left is its mirror image.
+class Ears {
+public:
+    explicit Ears(const Egg& egg) : centre_(egg.point(EAR.polar, PI / 2, EAR.lift) + EAR.offset), cz_(egg.cz) {
+        const M3 turn = M3::about_y(EAR.turn);
+        for (std::size_t step = 0; step < rim_.size(); ++step) {
+            const float angle = 2 * PI * static_cast<float>(step) / static_cast<float>(rim_.size());
+            rim_[step] = turn * V3{EAR.radii.x * std::cos(angle), 0, EAR.radii.z * std::sin(angle)};
+        }
     }
-    return EAR_SPOKE_SAG * least;
-}
+
+    /// Whether a level cut at this height meets them.
+    [[nodiscard]] bool reach(float height) const { return std::abs(height - centre_.y) < EAR.radii.y; }
+
+    /// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside
+    /// them; 0 where they are not.
+    [[nodiscard]] float passed_by(float height, float half_depth) const {
+        const float across = 1 - square((height - centre_.y) / EAR.radii.y);
+        if (across <= 0 || half_depth <= 0) return 0;
+        const float shrink = std::sqrt(across);
+        float least = 0;
+        for (const V3& edge : rim_) {
+            const V3 rim = centre_ + edge * shrink;
+            const float depth_left = 1 - square((rim.z - cz_) / (half_depth + EAR_ROOM));
+            least = std::max(least, (rim.x + EAR_ROOM) / std::sqrt(std::max(depth_left, 0.05f)));
+        }
+        return EAR_SPOKE_SAG * least;
+    }
+
+private:
+    V3 centre_;
+    float cz_;
+    std::array<V3, 12> rim_{};
+};
 
 /// The wearer's head. Its heights are from the head joint; the sections and points that it gives are the figure's.
 struct Skull {
@@ -68,10 +85,11 @@ struct Skull {
 
     /// Widens the sections, which follow the skull, where they would cut into the ears.
     void clear_ears(const Dims& dims, Sections& sections) const {
-        clear_between(dims, sections, [this](float y) {
+        const Ears ears(egg);
+        clear_between(dims, sections, [this, &ears](float y) {
             const float height = y - joint_y;
-            const float depth = skull_ring(egg, height, 0).rz;
-            return Girth{past_the_ears(egg, height, depth), 0};
+            if (!ears.reach(height)) return POLE;
+            return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
         });
     }
 
