@@ -25,6 +25,10 @@ Shape body_bulge(const Dims& dims) {
 
 namespace {
 
+/// The most that a section is widened by, as a share of its own swollen girth. Only hostile sliders, which swell a
+/// body far beyond any that players choose, come near it.
+constexpr float MOST_WIDENING = 0.25f;
+
 /// How finely the band between two sections is searched for where it cuts in.
 constexpr int BAND_SAMPLES = 8;
 
@@ -72,12 +76,12 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned 
             lift.front = std::max(lift.front, (wanted.front - lerp(from.front, to.front, t)) / pull);
             lift.back = std::max(lift.back, (wanted.back - lerp(from.back, to.back, t)) / pull);
         }
-        // No end is moved out beyond the widest that the band must cover.
+        // No end is moved out beyond the widest that the band must cover, nor by more than a share of itself.
         for (const std::size_t end : {upper - 1, upper}) {
             if (held && end == upper) continue;
             const Swollen& at = end == upper ? to : from;
             const auto capped = [](float wanted, float reach, float own) {
-                return std::min(wanted, std::max(reach - own, 0.0f));
+                return std::min({wanted, std::max(reach - own, 0.0f), MOST_WIDENING * own});
             };
             lifts[end] = {std::max(lifts[end].side, capped(lift.side, widest.side, at.side)),
                           std::max(lifts[end].front, capped(lift.front, widest.front, at.front)),
