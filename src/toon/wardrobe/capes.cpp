@@ -38,11 +38,6 @@ void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
 /// How far a cape stays off the clothes between its rings, where its own cut would leave less.
 constexpr float CAPE_CLEARANCE = 0.004f;
 
-/// What a cape covers: the clothes, up to where its collar takes over.
-Cut clothes_under(const Ctx& ctx) {
-    return [&ctx](float y) { return y < neckline_y(ctx.dims) ? ctx.surface_at(y, CAPE_CLEARANCE) : POLE; };
-}
-
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
@@ -80,7 +75,7 @@ Sections cloak_sections(const Ctx& ctx) {
     sections.push_back(cloth(shoulder - 0.08f));
     if (near) sections.push_back(cloth(shoulder));
     sections.push_back(cape_collar(ctx.dims, 0.034f));
-    clear_between(ctx.dims, sections, clothes_under(ctx), Pinned::Top);
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
     return sections;
 }
 
@@ -106,7 +101,7 @@ Sections mantle_sections(const Ctx& ctx) {
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
     Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
-    clear_between(ctx.dims, sections, clothes_under(ctx), Pinned::Top);
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
     return sections;
 }
 
@@ -164,7 +159,7 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         const Girth clothes = ctx.swollen_surface_at(y, HOOD_EASE);
         return Girth{std::max(radius, clothes.rx), std::max(radius, clothes.rz + std::abs(cz))};
     };
-    const Sections cowl{
+    Sections cowl{
         {.y = shoulder - 0.07f,
          .girth = over_clothes(shoulder - 0.07f, 0.55f * dims.shoulder_r + 0.05f, 0.01f),
          .cz = 0.01f,
@@ -178,6 +173,7 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
         {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
     };
+    clear_between(dims, cowl, ctx.clothes(HOOD_EASE));
     mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {

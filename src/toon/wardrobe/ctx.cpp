@@ -44,6 +44,10 @@ Girth Ctx::surface_at(float y, float ease) const {
     return trunk_or_skirt(y, top_ease + ease, hang);
 }
 
+Cut Ctx::clothes(float ease) const {
+    return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
+}
+
 Girth Ctx::swollen_surface_at(float y, float ease) const {
     const Girth plain = surface_at(y, ease);
     const Bulges bulges = Bulges::at(dims, y);

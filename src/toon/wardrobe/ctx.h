@@ -6,6 +6,7 @@
 #include "toon/body/torso.h"
 #include "toon/geometry/quality.h"
 #include "toon/look/outfit.h"
+#include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/hang.h"
 #include "toon/wardrobe/mesh.h"
 
@@ -36,6 +37,10 @@ struct Ctx {
 
     /// The same for the middle of its back, once the seat has pushed it out.
     [[nodiscard]] float back_z(float y, Girth girth) const { return bulged(dims, {0, y, girth.rz}).z; }
+
+    /// What is worn over the clothes must clear: the outermost top with this much more ease, up to where the shoulders
+    /// have narrowed to the neck.
+    [[nodiscard]] Cut clothes(float ease) const;
 
     /// The smallest level ellipse round the outermost top, with this much more ease, once the body's bulges have
     /// swollen it: for what is cut as a plain ring and worn over the clothes.

@@ -206,7 +206,7 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
         return ring;
     };
-    const Sections cape{
+    Sections cape{
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), 0.008f),
         on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), 0.008f),
@@ -214,6 +214,7 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
+    clear_between(dims, cape, ctx.clothes(0.008f));
     mesh.lathe(cape, {.segments = segments_of(ctx),
                       .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
                       .shape = body_bulge(dims)});
@@ -375,13 +376,19 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Skull skull(dims);
     const int segments = ctx.quality.count(14, 8, 6);
+    // Its shoulder rings lie on the clothes, however broad the shoulders under them.
+    const auto on_clothes = [&](Sec ring) {
+        const Girth clothes = ctx.swollen_surface_at(ring.y, EASE);
+        ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
+        return ring;
+    };
     Sections gorget{
-        neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f),
+        on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
         neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f),
         neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
     };
 
-    Sections rows{neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f)};
+    Sections rows{on_clothes(neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f))};
     rows.insert(rows.end(), gorget.begin(), gorget.end());
     const float row_height = ctx.quality.pick(0.045f, 0.07f, 0.14f);
     for (float height = skull.middle - 0.06f; height < skull.top - 0.012f; height += row_height) {
@@ -390,6 +397,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
+    clear_between(dims, rows, ctx.clothes(EASE));
     skull.clear_ears(dims, rows);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
     if (ctx.quality.is_far()) return;

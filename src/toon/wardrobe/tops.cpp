@@ -137,8 +137,10 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
 
     Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
-    panel(ctx, mesh, fitted(ctx, rings, hang), ctx.quality.count(8, 6, 6),
-          {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    // It goes over mail, the roomiest thing under it.
+    Sections sections = fitted(ctx, rings, hang);
+    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)));
+    panel(ctx, mesh, sections, ctx.quality.count(8, 6, 6), {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
     cover_torso(dims, mesh, neckline_y(dims));
 }
 

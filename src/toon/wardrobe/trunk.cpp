@@ -91,16 +91,46 @@ Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
     return sections;
 }
 
-/// What a top must cover: the bare body above the band that it hides, up to where its neck ring takes over, and the
-/// seat of whatever is worn on the legs.
-Cut what_shows_under(const Ctx& ctx, float hidden_to) {
+namespace {
+
+/// The ease of the loosest legs that anything is worn with, boots' cuffs included: baggy on the thigh, closer below the
+/// knee.
+constexpr std::array<EasePoint, 2> loosest_legs(const Dims& dims) {
+    const float knee = knee_y(dims);
+    return {{{knee - 0.12f, 0.03f}, {knee + 0.04f, 0.034f}}};
+}
+
+/// The least level ellipse round the body's axis that holds both legs, at their loosest, at a height.
+Girth round_the_legs(const Dims& dims, float y) {
+    constexpr int AROUND = 8;
+    const float radius = leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float rx = dims.hip_x + radius;
+    float rz = radius;
+    for (int step = 0; step < AROUND; ++step) {
+        const float angle = PI * static_cast<float>(step) / AROUND;
+        const float x = dims.hip_x + radius * std::cos(angle);
+        const float z = radius * std::sin(angle);
+        const float room = 1 - square(x / (rx + CLEARANCE));
+        if (room > 0) rz = std::max(rz, z / std::sqrt(room));
+    }
+    return {rx, rz};
+}
+
+}  // namespace
+
+Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
-    return [&ctx, hidden_to, ring_takes_over, seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
+    const float legs_from = ctx.dims.hip_y - 0.02f;
+    return [&ctx, hidden_to, ring_takes_over, legs_from, over,
+            seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
         const bool bare = y > hidden_to && y < ring_takes_over;
         Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
-        if (const auto legwear = girth_between(ctx.dims, seat, y)) {
-            under = {std::max(under.rx, legwear->rx + CLEARANCE), std::max(under.rz, legwear->rz + CLEARANCE)};
-        }
+        const auto widen = [&under](Girth girth) {
+            under = {std::max(under.rx, girth.rx + CLEARANCE), std::max(under.rz, girth.rz + CLEARANCE)};
+        };
+        if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
+        if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
         return under;
     };
 }
