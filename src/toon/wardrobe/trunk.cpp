@@ -100,16 +100,27 @@ constexpr std::array<EasePoint, 2> loosest_legs(const Dims& dims) {
     return {{{knee - 0.12f, 0.03f}, {knee + 0.04f, 0.034f}}};
 }
 
+/// Points on the front half of a unit circle, where a leg's section may stand out of an ellipse round both legs.
+const std::array<std::pair<float, float>, 8>& half_circle() {
+    static const auto points = [] {
+        std::array<std::pair<float, float>, 8> around{};
+        for (std::size_t step = 0; step < around.size(); ++step) {
+            const float angle = PI * static_cast<float>(step) / static_cast<float>(around.size());
+            around[step] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    return points;
+}
+
 /// The least level ellipse round the body's axis that holds both legs, at their loosest, at a height.
 Girth round_the_legs(const Dims& dims, float y) {
-    constexpr int AROUND = 8;
     const float radius = leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
     const float rx = dims.hip_x + radius;
     float rz = radius;
-    for (int step = 0; step < AROUND; ++step) {
-        const float angle = PI * static_cast<float>(step) / AROUND;
-        const float x = dims.hip_x + radius * std::cos(angle);
-        const float z = radius * std::sin(angle);
+    for (const auto& [cos, sin] : half_circle()) {
+        const float x = dims.hip_x + radius * cos;
+        const float z = radius * sin;
         const float room = 1 - square(x / (rx + CLEARANCE));
         if (room > 0) rz = std::max(rz, z / std::sqrt(room));
     }
