@@ -222,21 +222,19 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
 
 /// Three beads that trail down from the back of a hood.
 void hood_tail(const Skull& skull, Mesh& mesh) {
+    // The hood's ease at the back of the crown, and how far each bead sinks into the cloth that it hangs from.
+    constexpr float HOOD_EASE = 0.031f;
+    constexpr float DEPTH = 0.02f;
+    constexpr float SUNK = 0.5f;
     struct Link {
-        float below_top, behind, half_width;
+        float below_top, half_width;
     };
-    // clang-format off
-    constexpr std::array<Link, 3> LINKS{{
-        // below_top behind  half_width
-        {0.06f,      0.048f, 0.03f},
-        {0.0833333f, 0.058f, 0.0273333f},
-        {0.1066667f, 0.068f, 0.0246667f},
-    }};
-    // clang-format on
-    for (const auto& [below_top, behind, half_width] : LINKS) {
-        mesh.bead({.origin = skull.point(0, skull.top - below_top, skull.egg.rz + behind),
-                   .scale = {half_width, 0.045f, 0.02f}},
-                  CLOTH, Bone::Head);
+    constexpr std::array<Link, 3> LINKS{{{0.06f, 0.03f}, {0.0833333f, 0.0273333f}, {0.1066667f, 0.0246667f}}};
+    for (const auto& [below_top, half_width] : LINKS) {
+        const float height = skull.top - below_top;
+        const float on_cloth = skull_ring(skull.egg, height, HOOD_EASE).rz + SUNK * DEPTH;
+        mesh.bead({.origin = skull.point(0, height, on_cloth), .scale = {half_width, 0.045f, DEPTH}}, CLOTH,
+                  Bone::Head);
     }
 }
 
