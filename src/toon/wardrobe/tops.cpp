@@ -92,7 +92,14 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
     rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
     for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM};
-    panel(ctx, mesh, fitted(ctx, ctx.thin(rings), hang), 4, {-HALF_ANGLE, HALF_ANGLE});
+    // The robe under it is widened where it must clear the legs; the band stays as far proud of that.
+    Sections sections = fitted(ctx, ctx.thin(rings), hang);
+    const Cut robe = what_shows_under(ctx, neckline_y(ctx.dims));
+    clear_between(ctx.dims, sections, [&robe](float y) {
+        const Girth under = robe(y);
+        return under.rx > 0 ? Girth{under.rx + PROUD, under.rz + PROUD} : POLE;
+    });
+    panel(ctx, mesh, sections, 4, {-HALF_ANGLE, HALF_ANGLE});
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
