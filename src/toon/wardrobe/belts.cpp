@@ -1,5 +1,7 @@
 #include "toon/wardrobe/belts.h"
 
+#include <algorithm>
+
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -14,14 +16,25 @@ void buckle(Mesh& mesh, V3 at) {
 }
 
 /// The spare length of a belt, hanging beside the buckle and tipped with brass. Where the clothes below the belt stand
-/// further out than the belt, it hangs out over them.
+/// further out than the belt, as a belly does, it leans out over them from the buckle down to its tip.
 void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
     constexpr float LENGTH = 0.13f;
-    constexpr float HALF_DEPTH = 0.0035f;
-    const V3 top = buckle_at + V3{0.022f, -0.005f, 0.004f};
-    const float bottom_y = top.y - LENGTH;
-    const float on_clothes = ctx.front_z(bottom_y, ctx.surface_at(bottom_y, 0)) - HALF_DEPTH;
-    const V3 bottom{top.x, bottom_y, std::min(top.z, on_clothes)};
+    constexpr float HALF_DEPTH = 0.004f;
+    constexpr float TIP = 0.012f;
+    constexpr int SAMPLES = 6;
+    // Below the hem of the top there is nothing to clear but the hem itself.
+    const auto on_clothes = [&](float y) {
+        const float over = std::max(y, ctx.hang.hem);
+        return ctx.front_z(over, ctx.surface_at(over, 0)) - HALF_DEPTH;
+    };
+    V3 top = buckle_at + V3{0.022f, -0.005f, 0.004f};
+    top.z = std::min(top.z, on_clothes(top.y));
+    // Straight from the buckle, it keeps in front of the clothes at every height that it passes, down to its tip.
+    V3 bottom{top.x, top.y - LENGTH, top.z};
+    for (int sample = 1; sample <= SAMPLES; ++sample) {
+        const float t = static_cast<float>(sample) / SAMPLES * (LENGTH + TIP) / LENGTH;
+        bottom.z = std::min(bottom.z, top.z + (on_clothes(top.y - t * LENGTH) - top.z) / t);
+    }
     const float lean = std::atan2(top.z - bottom.z, LENGTH);
     mesh.box({.origin = (top + bottom) / 2,
               .basis = M3::about_x(lean) * M3::about_z(0.06f),

@@ -55,30 +55,6 @@ Sec cloak_section(const Ctx& ctx, float y, float hem) {
             .sway = smoothstep((fallen - 0.2f) / 0.8f)};
 }
 
-Sections cloak_sections(const Ctx& ctx) {
-    const float hip = ctx.dims.hip_y;
-    const float shoulder = ctx.dims.shoulder_y;
-    const float hem = ctx.dims.ankle_y + 0.22f;
-    const auto cloth = [&](float y) { return cloak_section(ctx, y, hem); };
-    const Sec above_band = cloth(hem + 0.2f);
-    const Sec edge = cloth(hem);
-    const bool near = ctx.quality.is_near();
-
-    Sections sections{
-        {.y = hem, .girth = edge.girth, .paint = TRIM, .sway = edge.sway},
-        {.y = hem + 0.04f, .girth = above_band.girth, .paint = TRIM, .sway = above_band.sway},
-        above_band,
-    };
-    if (near) sections.push_back(cloth(hip - 0.2f));
-    sections.push_back(cloth(hip + 0.1f));
-    if (near) sections.push_back(cloth(shoulder - 0.25f));
-    sections.push_back(cloth(shoulder - 0.08f));
-    if (near) sections.push_back(cloth(shoulder));
-    sections.push_back(cape_collar(ctx.dims, 0.034f));
-    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
-    return sections;
-}
-
 /// Lies on the shoulders, and is given over to its own bone by half a metre below them.
 Skin cloak_skin(const Dims& dims) {
     return [&dims](V3 position, const geo::Spoke&) {
@@ -115,6 +91,30 @@ Skin mantle_skin(const Dims& dims) {
 }
 
 }  // namespace
+
+Sections cloak_sections(const Ctx& ctx) {
+    const float hip = ctx.dims.hip_y;
+    const float shoulder = ctx.dims.shoulder_y;
+    const float hem = ctx.dims.ankle_y + 0.22f;
+    const auto cloth = [&](float y) { return cloak_section(ctx, y, hem); };
+    const Sec above_band = cloth(hem + 0.2f);
+    const Sec edge = cloth(hem);
+    const bool near = ctx.quality.is_near();
+
+    Sections sections{
+        {.y = hem, .girth = edge.girth, .paint = TRIM, .sway = edge.sway},
+        {.y = hem + 0.04f, .girth = above_band.girth, .paint = TRIM, .sway = above_band.sway},
+        above_band,
+    };
+    if (near) sections.push_back(cloth(hip - 0.2f));
+    sections.push_back(cloth(hip + 0.1f));
+    if (near) sections.push_back(cloth(shoulder - 0.25f));
+    sections.push_back(cloth(shoulder - 0.08f));
+    if (near) sections.push_back(cloth(shoulder));
+    sections.push_back(cape_collar(ctx.dims, 0.034f));
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
+    return sections;
+}
 
 /// From a clasp at the throat down to the calves, wide open in front.
 void cloak(const Ctx& ctx, Mesh& mesh) {

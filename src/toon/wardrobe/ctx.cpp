@@ -18,6 +18,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .hang = mail_shows ? tops::mail_hang(dims) : tops::hang(outfit.outer_top, dims),
         .skirt = has_skirt(outfit.outer_top),
         .quality = quality,
+        .cloak = outfit.cloak.has_value(),
     };
 }
 

@@ -20,6 +20,7 @@ struct Ctx {
     Hang hang;           ///< Of the outermost top.
     bool skirt = false;  ///< That top reaches down over the legs.
     Quality quality;
+    bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 

@@ -21,6 +21,9 @@ namespace extras {
 Pattern cloak, mantle, hood_down;
 Pattern belt, pouch;
 Pattern apron_shop, apron_over, apron_smith;
+
+/// The outside of a cloak, from the hem up to its collar.
+[[nodiscard]] Sections cloak_sections(const Ctx& ctx);
 }  // namespace extras
 
 namespace legs {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/smoothstep.h"
 #include "toon/geometry/primitives.h"
@@ -199,22 +200,39 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
 void hood_cape(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     constexpr float HEM_SWAY = 0.5f;
+    constexpr float EASE = 0.008f;
     const float hem = dims.shoulder_y - 0.1f;
-    // It lies on the clothes, however broad the shoulders under it.
-    const auto on_clothes = [&](Sec ring, float ease) {
-        const Girth clothes = ctx.surface_at(ring.y, ease);
-        ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
+    // Put on over a cloak, it lies on the cloak, up to and over its collar.
+    const Sections cloak = ctx.cloak ? extras::cloak_sections(ctx) : Sections{};
+    const auto round_cloak = [&](float y, float ease) {
+        const auto worn = cloak.empty() ? std::nullopt : girth_between(dims, cloak, y);
+        if (!worn) return POLE;
+        return Girth{worn->rx + ease + Dims::NECK_Z, worn->rz + ease + Dims::NECK_Z};
+    };
+    const auto widened = [](Sec ring, Girth over) {
+        ring.girth = {std::max(ring.girth.rx, over.rx), std::max(ring.girth.rz, over.rz)};
         return ring;
     };
+    // It lies on the clothes, however broad the shoulders under them.
+    const auto on_clothes = [&](Sec ring, float ease) {
+        const Girth clothes = ctx.surface_at(ring.y, ease);
+        return widened(widened(ring, {clothes.rx, clothes.rz + Dims::NECK_Z}), round_cloak(ring.y, ease));
+    };
+    const Sec collar = neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f);
     Sections cape{
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
-        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), 0.008f),
-        on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), 0.008f),
-        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), 0.008f),
-        neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f),
+        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), EASE),
+        on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), EASE),
+        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), EASE),
+        widened(collar, cloak.empty() ? POLE : round_cloak(cloak.back().y, EASE)),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
-    clear_between(dims, cape, ctx.clothes(0.008f));
+    const Cut clothes = ctx.clothes(EASE);
+    clear_between(dims, cape, [&](float y) {
+        const Girth under = clothes(y);
+        const Girth over = round_cloak(y, EASE);
+        return Girth{std::max(under.rx, over.rx), std::max(under.rz, over.rz)};
+    });
     mesh.lathe(cape, {.segments = segments_of(ctx),
                       .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
                       .shape = body_bulge(dims)});
