@@ -40,7 +40,9 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     for (int step = steps - 1; step >= 0; --step) {
         sections.push_back(ring(stepped(waist, cut.hem, step, steps), cut.paint));
     }
-    clear_between(ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; });
+    clear_between(
+        ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; },
+        side_of(ctx.quality.count(10, 6, 6), SKIRT_ARC));
     mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6),
                           .skin = skirt_skin(ctx.dims),
                           .shape = body_bulge(ctx.dims),
@@ -54,7 +56,8 @@ Sec bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
         return Sec{.y = y, .girth = ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), .paint = cut.paint};
     };
     Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
-    clear_between(ctx.dims, sections, [&](float y) { return ring(y).girth; });
+    clear_between(
+        ctx.dims, sections, [&](float y) { return ring(y).girth; }, side_of(ctx.quality.count(8, 6, 6), BIB_ARC));
     mesh.lathe(sections, {.segments = ctx.quality.count(8, 6, 6),
                           .skin = follows(Bone::Body),
                           .shape = body_bulge(ctx.dims),

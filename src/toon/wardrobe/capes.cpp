@@ -11,6 +11,8 @@ namespace ithmoor::toon::wardrobe::extras {
 namespace {
 
 constexpr float CAPE_THICKNESS = 0.008f;
+constexpr Arc CLOAK_ARC = open_at_front(0.36f);
+constexpr Arc MANTLE_ARC = open_at_front(0.1f);
 
 /// From the centre line to the outside of a bare upper arm.
 float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r; }
@@ -77,7 +79,8 @@ Sections mantle_sections(const Ctx& ctx) {
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
     Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
-    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(16, 10, 6), MANTLE_ARC),
+                  Pinned::Top);
     return sections;
 }
 
@@ -112,7 +115,8 @@ Sections cloak_sections(const Ctx& ctx) {
     sections.push_back(cloth(shoulder - 0.08f));
     if (near) sections.push_back(cloth(shoulder));
     sections.push_back(cape_collar(ctx.dims, 0.034f));
-    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), Pinned::Top);
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(14, 8, 6), CLOAK_ARC),
+                  Pinned::Top);
     return sections;
 }
 
@@ -121,7 +125,7 @@ void cloak(const Ctx& ctx, Mesh& mesh) {
     const LatheSpec cut{.segments = ctx.quality.count(14, 8, 6),
                         .skin = cloak_skin(ctx.dims),
                         .shape = body_bulge(ctx.dims),
-                        .arc = open_at_front(0.36f)};
+                        .arc = CLOAK_ARC};
     if (ctx.quality.is_far()) {
         mesh.lathe(cloak_sections(ctx), cut);
     } else {
@@ -135,7 +139,7 @@ void mantle(const Ctx& ctx, Mesh& mesh) {
     const LatheSpec cut{.segments = ctx.quality.count(16, 10, 6),
                         .skin = mantle_skin(ctx.dims),
                         .shape = body_bulge(ctx.dims),
-                        .arc = open_at_front(0.1f)};
+                        .arc = MANTLE_ARC};
     if (ctx.quality.is_near()) {
         mesh.sheet(mantle_sections(ctx), cut, CAPE_THICKNESS);
     } else {
@@ -173,7 +177,7 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
         {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
     };
-    clear_between(dims, cowl, ctx.clothes(HOOD_EASE));
+    clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(ctx.quality.count(14, 8, 6)));
     mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {

@@ -1,6 +1,7 @@
 #include "toon/wardrobe/drape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -50,7 +51,22 @@ struct Swollen {
 
 }  // namespace
 
-void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned pinned) {
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned) {
+    // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it covers
+    // may reach out to its own corners anywhere round it.
+    const float flat = side > 0 ? std::cos(side / 2) : 1.0f;
+    const auto wanted_at = [&](float y) -> std::optional<Swollen> {
+        const Girth needed = cut(y);
+        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+        const Swollen swollen = Swollen::of(dims, y, needed);
+        return Swollen{swollen.side / flat, swollen.front / flat, swollen.back / flat};
+    };
+    // What must be cleared at each ring's own height, which the bands above and below it share.
+    std::vector<std::optional<Swollen>> at_rings;
+    if (flat < 1) {
+        at_rings.reserve(sections.size());
+        for (const Sec& section : sections) at_rings.push_back(wanted_at(section.y));
+    }
     // How far each section's swollen ring must move out: sideways, in front and behind.
     std::vector<Swollen> lifts(sections.size());
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
@@ -63,18 +79,22 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, Pinned 
         const Swollen to = Swollen::of(dims, high.y, high.girth);
         Swollen lift;
         Swollen widest;
-        for (int sample = 1; sample < BAND_SAMPLES; ++sample) {
+        // The ends are looked at too where the ring's flat sides lie inside its corners.
+        const int first = at_rings.empty() ? 1 : 0;
+        const int last = at_rings.empty() ? BAND_SAMPLES - 1 : BAND_SAMPLES;
+        for (int sample = first; sample <= last; ++sample) {
+            if (held && sample == BAND_SAMPLES) continue;
             const float t = static_cast<float>(sample) / BAND_SAMPLES;
-            const float y = lerp(low.y, high.y, t);
-            const Girth needed = cut(y);
-            if (needed.rx <= 0 && needed.rz <= 0) continue;
-            const Swollen wanted = Swollen::of(dims, y, needed);
+            const std::optional<Swollen> wanted = sample == 0              ? at_rings[upper - 1]
+                                                  : sample == BAND_SAMPLES ? at_rings[upper]
+                                                                           : wanted_at(lerp(low.y, high.y, t));
+            if (!wanted) continue;
             const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
-            widest = {std::max(widest.side, wanted.side), std::max(widest.front, wanted.front),
-                      std::max(widest.back, wanted.back)};
-            lift.side = std::max(lift.side, (wanted.side - lerp(from.side, to.side, t)) / pull);
-            lift.front = std::max(lift.front, (wanted.front - lerp(from.front, to.front, t)) / pull);
-            lift.back = std::max(lift.back, (wanted.back - lerp(from.back, to.back, t)) / pull);
+            widest = {std::max(widest.side, wanted->side), std::max(widest.front, wanted->front),
+                      std::max(widest.back, wanted->back)};
+            lift.side = std::max(lift.side, (wanted->side - lerp(from.side, to.side, t)) / pull);
+            lift.front = std::max(lift.front, (wanted->front - lerp(from.front, to.front, t)) / pull);
+            lift.back = std::max(lift.back, (wanted->back - lerp(from.back, to.back, t)) / pull);
         }
         // No end is moved out beyond the widest that the band must cover, nor by more than a share of itself.
         for (const std::size_t end : {upper - 1, upper}) {

@@ -85,13 +85,16 @@ struct Skull {
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
 
     /// Widens the sections, which follow the skull, where they would cut into the ears.
-    void clear_ears(const Dims& dims, Sections& sections) const {
+    void clear_ears(const Dims& dims, Sections& sections, float side) const {
         const Ears ears(egg);
-        clear_between(dims, sections, [this, &ears](float y) {
-            const float height = y - joint_y;
-            if (!ears.reach(height)) return POLE;
-            return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
-        });
+        clear_between(
+            dims, sections,
+            [this, &ears](float y) {
+                const float height = y - joint_y;
+                if (!ears.reach(height)) return POLE;
+                return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
+            },
+            side);
     }
 
     /// `z` is from the head's upright axis.
@@ -188,7 +191,7 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
         skull.pole(skull.top + 0.6f * ease),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept);
+    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)));
     face_frame(ctx, mesh, kept,
                {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
 
@@ -228,11 +231,14 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
     const Cut clothes = ctx.clothes(EASE);
-    clear_between(dims, cape, [&](float y) {
-        const Girth under = clothes(y);
-        const Girth over = round_cloak(y, EASE);
-        return Girth{std::max(under.rx, over.rx), std::max(under.rz, over.rz)};
-    });
+    clear_between(
+        dims, cape,
+        [&](float y) {
+            const Girth under = clothes(y);
+            const Girth over = round_cloak(y, EASE);
+            return Girth{std::max(under.rx, over.rx), std::max(under.rz, over.rz)};
+        },
+        side_of(segments_of(ctx)));
     mesh.lathe(cape, {.segments = segments_of(ctx),
                       .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
                       .shape = body_bulge(dims)});
@@ -381,7 +387,7 @@ void hood(const Ctx& ctx, Mesh& mesh) {
         skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept);
+    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC));
     face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
     if (!ctx.quality.is_far()) hood_tail(skull, mesh);
 }
@@ -413,8 +419,8 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
-    clear_between(dims, rows, ctx.clothes(EASE));
-    skull.clear_ears(dims, rows);
+    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC));
+    skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
     if (ctx.quality.is_far()) return;
 

@@ -87,7 +87,8 @@ void panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, int segments, A
 /// The band of trim that runs down the front of a robe, just proud of it.
 void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     constexpr float PROUD = 0.004f;
-    constexpr float HALF_ANGLE = 0.09f;
+    constexpr int BAND_SEGMENTS = 4;
+    constexpr Arc BAND_ARC{-0.09f, 0.09f};
     Rings rings = bodice(ctx.dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.026f});
     rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
     rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
@@ -95,11 +96,14 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     // The robe under it is widened where it must clear the legs; the band stays as far proud of that.
     Sections sections = fitted(ctx, ctx.thin(rings), hang);
     const Cut robe = what_shows_under(ctx, neckline_y(ctx.dims));
-    clear_between(ctx.dims, sections, [&robe](float y) {
-        const Girth under = robe(y);
-        return under.rx > 0 ? Girth{under.rx + PROUD, under.rz + PROUD} : POLE;
-    });
-    panel(ctx, mesh, sections, 4, {-HALF_ANGLE, HALF_ANGLE});
+    clear_between(
+        ctx.dims, sections,
+        [&robe](float y) {
+            const Girth under = robe(y);
+            return under.rx > 0 ? Girth{under.rx + PROUD, under.rz + PROUD} : POLE;
+        },
+        side_of(BAND_SEGMENTS, BAND_ARC));
+    panel(ctx, mesh, sections, BAND_SEGMENTS, BAND_ARC);
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
@@ -146,8 +150,10 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
     // It goes over mail, the roomiest thing under it.
     Sections sections = fitted(ctx, rings, hang);
-    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)));
-    panel(ctx, mesh, sections, ctx.quality.count(8, 6, 6), {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    const int segments = ctx.quality.count(8, 6, 6);
+    const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
+    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)), side_of(segments, arc));
+    panel(ctx, mesh, sections, segments, arc);
     cover_torso(dims, mesh, neckline_y(dims));
 }
 
