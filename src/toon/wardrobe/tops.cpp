@@ -152,7 +152,7 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     Sections sections = fitted(ctx, rings, hang);
     const int segments = ctx.quality.count(8, 6, 6);
     const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
-    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)), side_of(segments, arc));
+    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)), 0);
     panel(ctx, mesh, sections, segments, arc);
     cover_torso(dims, mesh, neckline_y(dims));
 }

@@ -152,8 +152,9 @@ void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
     const int segments = ctx.quality.count(14, 8, 6);
-    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), side_of(segments),
-                  spec.neck_ease ? Pinned::Top : Pinned::None);
+    // Only the corners are made to clear: a shirt widened by its flat sides would stand through the top over it, which
+    // is cut round the shirt as it would be without.
+    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), 0, spec.neck_ease ? Pinned::Top : Pinned::None);
     mesh.lathe(sections, {.segments = segments,
                           .skin = skirt_skin(ctx.dims),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, kept.front().ease)});
