@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toon/body/torso.h"
 #include "toon/wardrobe/belts.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -39,42 +40,87 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     for (int step = steps - 1; step >= 0; --step) {
         sections.push_back(ring(stepped(waist, cut.hem, step, steps), cut.paint));
     }
+    clear_between(
+        ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; },
+        side_of(ctx.quality.count(10, 6, 6), SKIRT_ARC));
     mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6),
                           .skin = skirt_skin(ctx.dims),
                           .shape = body_bulge(ctx.dims),
                           .arc = SKIRT_ARC});
 }
 
-void bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
+/// The bib, whose top ring the straps start from.
+Sec bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     const float waist = tied_at(ctx.dims);
     const auto ring = [&](float y) {
         return Sec{.y = y, .girth = ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), .paint = cut.paint};
     };
-    const Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
+    Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
+    clear_between(
+        ctx.dims, sections, [&](float y) { return ring(y).girth; }, side_of(ctx.quality.count(8, 6, 6), BIB_ARC));
     mesh.lathe(sections, {.segments = ctx.quality.count(8, 6, 6),
                           .skin = follows(Bone::Body),
                           .shape = body_bulge(ctx.dims),
                           .arc = BIB_ARC});
+    return sections.back();
 }
 
-/// From a corner of the bib to beside the neck. It leans sideways only, not back.
-void neck_strap(const Ctx& ctx, Mesh& mesh, const ApronCut& cut, const Side& side) {
-    const Girth chest = ctx.trunk(cut.bib_top, ctx.hang.ease + cut.ease);
-    const V3 corner{side.sign * std::sin(BIB_ARC.to) * chest.rx, cut.bib_top, -std::cos(BIB_ARC.to) * chest.rz};
-    const V3 neck{side.sign * (ctx.dims.neck_r + 0.045f), ctx.dims.shoulder_y + 0.05f, 0};
-    const float strap_length = length(neck - corner);
-    const float lean = std::asin((neck.x - corner.x) / std::max(strap_length, 0.0001f));
-    mesh.box({.origin = (corner + neck) / 2, .basis = M3::about_z(-lean), .scale = {0.014f, strap_length, 0.006f}},
+constexpr float STRAP_THICKNESS = 0.006f;
+
+/// How far out the clothes reach from the body's axis, along a level direction, at a height.
+float clothes_reach(const Ctx& ctx, float y, float ease, V3 along) {
+    const Girth clothes = ctx.surface_at(y, ease);
+    const Bulges bulges = Bulges::at(ctx.dims, y);
+    const float across = along.x / (clothes.rx * bulges.side);
+    const float deep = along.z / (clothes.rz * bulges.depth(along.z));
+    return 1 / std::max(std::hypot(across, deep), 1e-6f);
+}
+
+/// The top of the shoulder at a distance from the body's middle: the highest height at which the clothes are as wide.
+float shoulder_top(const Ctx& ctx, float ease, float out) {
+    constexpr float STEP = 0.002f;
+    float y = ctx.dims.shoulder_y + 0.045f;
+    while (y > ctx.dims.shoulder_y - 0.1f && clothes_reach(ctx, y, ease, {1, 0, 0}) < out) y -= STEP;
+    return y;
+}
+
+/// From a corner of the bib over the clothes to the top of the shoulder beside the neck, lying on them.
+void neck_strap(const Ctx& ctx, Mesh& mesh, const ApronCut& cut, const Sec& bib_top, const Side& side) {
+    constexpr int SAMPLES = 8;
+    const float half = STRAP_THICKNESS / 2;
+    const V3 corner = bulged(ctx.dims, {side.sign * std::sin(BIB_ARC.to) * bib_top.girth.rx, bib_top.y,
+                                        -std::cos(BIB_ARC.to) * bib_top.girth.rz});
+    const float out = ctx.dims.neck_r + 0.045f;
+    V3 low = corner + normalised(V3{corner.x, 0, corner.z}) * half;
+    V3 high{side.sign * out, shoulder_top(ctx, cut.ease, out) + half, 0};
+
+    // A straight strap cuts the chord of the chest where the clothes bulge between its ends; it is moved out as far as
+    // they do, straight away from the body's axis at its middle.
+    const V3 middle = (low + high) / 2;
+    const V3 away = normalised(V3{middle.x, 0, middle.z});
+    float sunk = 0;
+    for (int sample = 1; sample < SAMPLES; ++sample) {
+        const V3 at = lerp(low, high, static_cast<float>(sample) / SAMPLES);
+        const V3 level = normalised(V3{at.x, 0, at.z});
+        sunk = std::max(sunk, clothes_reach(ctx, at.y, cut.ease, level) + half - length(V3{at.x, 0, at.z}));
+    }
+    low += away * sunk;
+    high += away * sunk;
+
+    const V3 along = high - low;
+    mesh.box({.origin = (low + high) / 2,
+              .basis = M3::from_unit_vectors({0, 1, 0}, normalised(along)),
+              .scale = {0.014f, length(along), STRAP_THICKNESS}},
              TRIM, Bone::Body);
 }
 
 void apron(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     skirt(ctx, mesh, cut);
-    bib(ctx, mesh, cut);
+    const Sec bib_top = bib(ctx, mesh, cut);
     band(ctx, mesh,
          {.paint = TRIM, .y = tied_at(ctx.dims) - 0.005f, .width = 0.03f, .ease = ctx.hang.ease + cut.ease + 0.006f});
     if (!ctx.quality.is_near()) return;
-    for (const Side& side : SIDES) neck_strap(ctx, mesh, cut, side);
+    for (const Side& side : SIDES) neck_strap(ctx, mesh, cut, bib_top, side);
 }
 
 /// From the chest to above the knees.

@@ -1,5 +1,7 @@
 #include "toon/wardrobe/belts.h"
 
+#include <algorithm>
+
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -13,13 +15,32 @@ void buckle(Mesh& mesh, V3 at) {
     mesh.box({.origin = at + FORWARD * 0.006f, .scale = {0.016f, 0.02f, 0.004f}}, CLOTH, Bone::Body);
 }
 
-/// The spare length of a belt, hanging beside the buckle and tipped with brass.
-void strap_end(Mesh& mesh, V3 buckle_at) {
-    mesh.box({.origin = buckle_at + V3{0.022f, -0.07f, 0.004f},
-              .basis = M3::about_z(0.06f),
-              .scale = {0.026f, 0.13f, 0.005f}},
+/// The spare length of a belt, hanging beside the buckle and tipped with brass. Where the clothes below the belt stand
+/// further out than the belt, as a belly does, it leans out over them from the buckle down to its tip.
+void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
+    constexpr float LENGTH = 0.13f;
+    constexpr float HALF_DEPTH = 0.004f;
+    constexpr float TIP = 0.012f;
+    constexpr int SAMPLES = 6;
+    // Below the hem of the top there is nothing to clear but the hem itself.
+    const auto on_clothes = [&](float y) {
+        const float over = std::max(y, ctx.hang.hem);
+        return ctx.front_z(over, ctx.surface_at(over, 0)) - HALF_DEPTH;
+    };
+    V3 top = buckle_at + V3{0.022f, -0.005f, 0.004f};
+    top.z = std::min(top.z, on_clothes(top.y));
+    // Straight from the buckle, it keeps in front of the clothes at every height that it passes, down to its tip.
+    V3 bottom{top.x, top.y - LENGTH, top.z};
+    for (int sample = 1; sample <= SAMPLES; ++sample) {
+        const float t = static_cast<float>(sample) / SAMPLES * (LENGTH + TIP) / LENGTH;
+        bottom.z = std::min(bottom.z, top.z + (on_clothes(top.y - t * LENGTH) - top.z) / t);
+    }
+    const float lean = std::atan2(top.z - bottom.z, LENGTH);
+    mesh.box({.origin = (top + bottom) / 2,
+              .basis = M3::about_x(lean) * M3::about_z(0.06f),
+              .scale = {0.026f, LENGTH, 0.005f}},
              CLOTH, Bone::Body);
-    mesh.box({.origin = buckle_at + V3{0.025f, -0.14f, 0.003f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
+    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
              Bone::Body);
 }
 
@@ -46,7 +67,7 @@ void belt(const Ctx& ctx, Mesh& mesh) {
     band(ctx, mesh, strap);
     const V3 front{0, strap.y, ctx.front_z(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness))};
     if (!ctx.quality.is_far()) buckle(mesh, front);
-    if (ctx.quality.is_near()) strap_end(mesh, front);
+    if (ctx.quality.is_near()) strap_end(ctx, mesh, front);
 }
 
 /// A leather bag on the left hip, with a studded flap and a loop to hang by. Its bottom swings.

@@ -11,6 +11,8 @@ namespace ithmoor::toon::wardrobe::extras {
 namespace {
 
 constexpr float CAPE_THICKNESS = 0.008f;
+constexpr Arc CLOAK_ARC = open_at_front(0.36f);
+constexpr Arc MANTLE_ARC = open_at_front(0.1f);
 
 /// From the centre line to the outside of a bare upper arm.
 float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r; }
@@ -25,12 +27,18 @@ struct Clasp {
     float radius = 0;
 };
 
-/// A brass boss at the throat.
-void clasp(const Dims& dims, Mesh& mesh, const Clasp& boss) {
-    mesh.bead({.origin = {0, dims.shoulder_y + boss.above_shoulder, -(neck_base_r(dims) + boss.before_neck)},
-               .scale = {boss.radius, boss.radius, 0.01f}},
-              BRASSWORK, Bone::Body);
+/// A brass boss at the throat, in front of the clothes however far the chest stands out.
+void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
+    constexpr float HALF_DEPTH = 0.01f;
+    const Dims& dims = ctx.dims;
+    const float y = dims.shoulder_y + boss.above_shoulder;
+    const float on_clothes = ctx.front_z(y, ctx.surface_at(y, 0)) - HALF_DEPTH;
+    const float z = std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes);
+    mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
 }
+
+/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
+constexpr float CAPE_CLEARANCE = 0.004f;
 
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
@@ -47,29 +55,6 @@ Sec cloak_section(const Ctx& ctx, float y, float hem) {
     return {.y = y,
             .girth = {std::max(clothes.rx, 0.98f * arms) + billow, clothes.rz + 0.9f * billow + 0.02f * towards_hem},
             .sway = smoothstep((fallen - 0.2f) / 0.8f)};
-}
-
-Sections cloak_sections(const Ctx& ctx) {
-    const float hip = ctx.dims.hip_y;
-    const float shoulder = ctx.dims.shoulder_y;
-    const float hem = ctx.dims.ankle_y + 0.22f;
-    const auto cloth = [&](float y) { return cloak_section(ctx, y, hem); };
-    const Sec above_band = cloth(hem + 0.2f);
-    const Sec edge = cloth(hem);
-    const bool near = ctx.quality.is_near();
-
-    Sections sections{
-        {.y = hem, .girth = edge.girth, .paint = TRIM, .sway = edge.sway},
-        {.y = hem + 0.04f, .girth = above_band.girth, .paint = TRIM, .sway = above_band.sway},
-        above_band,
-    };
-    if (near) sections.push_back(cloth(hip - 0.2f));
-    sections.push_back(cloth(hip + 0.1f));
-    if (near) sections.push_back(cloth(shoulder - 0.25f));
-    sections.push_back(cloth(shoulder - 0.08f));
-    if (near) sections.push_back(cloth(shoulder));
-    sections.push_back(cape_collar(ctx.dims, 0.034f));
-    return sections;
 }
 
 /// Lies on the shoulders, and is given over to its own bone by half a metre below them.
@@ -93,7 +78,10 @@ Sections mantle_sections(const Ctx& ctx) {
     hem.paint = TRIM;
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
-    return {hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(16, 10, 6), MANTLE_ARC),
+                  Pinned::Top);
+    return sections;
 }
 
 /// Lifts with an arm where it hangs outside and below the shoulder joint.
@@ -107,17 +95,42 @@ Skin mantle_skin(const Dims& dims) {
 
 }  // namespace
 
+Sections cloak_sections(const Ctx& ctx) {
+    const float hip = ctx.dims.hip_y;
+    const float shoulder = ctx.dims.shoulder_y;
+    const float hem = ctx.dims.ankle_y + 0.22f;
+    const auto cloth = [&](float y) { return cloak_section(ctx, y, hem); };
+    const Sec above_band = cloth(hem + 0.2f);
+    const Sec edge = cloth(hem);
+    const bool near = ctx.quality.is_near();
+
+    Sections sections{
+        {.y = hem, .girth = edge.girth, .paint = TRIM, .sway = edge.sway},
+        {.y = hem + 0.04f, .girth = above_band.girth, .paint = TRIM, .sway = above_band.sway},
+        above_band,
+    };
+    if (near) sections.push_back(cloth(hip - 0.2f));
+    sections.push_back(cloth(hip + 0.1f));
+    if (near) sections.push_back(cloth(shoulder - 0.25f));
+    sections.push_back(cloth(shoulder - 0.08f));
+    if (near) sections.push_back(cloth(shoulder));
+    sections.push_back(cape_collar(ctx.dims, 0.034f));
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(14, 8, 6), CLOAK_ARC),
+                  Pinned::Top);
+    return sections;
+}
+
 /// From a clasp at the throat down to the calves, wide open in front.
 void cloak(const Ctx& ctx, Mesh& mesh) {
     const LatheSpec cut{.segments = ctx.quality.count(14, 8, 6),
                         .skin = cloak_skin(ctx.dims),
                         .shape = body_bulge(ctx.dims),
-                        .arc = open_at_front(0.36f)};
+                        .arc = CLOAK_ARC};
     if (ctx.quality.is_far()) {
         mesh.lathe(cloak_sections(ctx), cut);
     } else {
         mesh.sheet(cloak_sections(ctx), cut, CAPE_THICKNESS);
-        clasp(ctx.dims, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
+        clasp(ctx, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
     }
 }
 
@@ -126,39 +139,59 @@ void mantle(const Ctx& ctx, Mesh& mesh) {
     const LatheSpec cut{.segments = ctx.quality.count(16, 10, 6),
                         .skin = mantle_skin(ctx.dims),
                         .shape = body_bulge(ctx.dims),
-                        .arc = open_at_front(0.1f)};
+                        .arc = MANTLE_ARC};
     if (ctx.quality.is_near()) {
         mesh.sheet(mantle_sections(ctx), cut, CAPE_THICKNESS);
     } else {
         mesh.lathe(mantle_sections(ctx), cut);
     }
     if (!ctx.quality.is_far()) {
-        clasp(ctx.dims, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
+        clasp(ctx, mesh, {.above_shoulder = 0.02f, .before_neck = 0.036f, .radius = 0.015f});
     }
 }
 
-/// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it.
+/// How far the lowered hood stays off the clothes that it lies on.
+constexpr float HOOD_EASE = 0.006f;
+
+/// A hood thrown back: a cowl round the neck with its lining showing, and the bag swinging behind it. Both lie on the
+/// clothes, however broad the shoulders and the back under them.
 void hood_down(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const float shoulder = dims.shoulder_y;
     const float rim = shoulder + 0.066f;
-    const Sections cowl{
-        {.y = shoulder - 0.07f, .girth = circle(0.55f * dims.shoulder_r + 0.05f), .cz = 0.01f, .paint = TRIM},
-        {.y = shoulder - 0.04f, .girth = circle(0.62f * dims.shoulder_r + 0.05f), .cz = 0.01f},
-        {.y = shoulder, .girth = circle(neck_base_r(dims) + 0.07f), .cz = 0.01f},
+    const auto over_clothes = [&](float y, float radius, float cz) {
+        const Girth clothes = ctx.swollen_surface_at(y, HOOD_EASE);
+        return Girth{std::max(radius, clothes.rx), std::max(radius, clothes.rz + std::abs(cz))};
+    };
+    Sections cowl{
+        {.y = shoulder - 0.07f,
+         .girth = over_clothes(shoulder - 0.07f, 0.55f * dims.shoulder_r + 0.05f, 0.01f),
+         .cz = 0.01f,
+         .paint = TRIM},
+        {.y = shoulder - 0.04f,
+         .girth = over_clothes(shoulder - 0.04f, 0.62f * dims.shoulder_r + 0.05f, 0.01f),
+         .cz = 0.01f},
+        {.y = shoulder, .girth = over_clothes(shoulder, neck_base_r(dims) + 0.07f, 0.01f), .cz = 0.01f},
         {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
         {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
     };
+    clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(ctx.quality.count(14, 8, 6)));
     mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {
+        // The bag lies against the back, and its tip hangs from it, a little further out.
+        constexpr V3 BAG{0.075f, 0.07f, 0.05f};
+        constexpr V3 TIP{0.05f, 0.06f, 0.04f};
+        const float bag_y = shoulder - 0.035f;
+        const float tip_y = shoulder - 0.1f;
+        const float on_back = ctx.back_z(bag_y, ctx.surface_at(bag_y, HOOD_EASE)) + BAG.z;
+        const float bag_z = std::max(0.085f, on_back);
+        const float tip_z = std::max(bag_z + 0.01f, ctx.back_z(tip_y, ctx.surface_at(tip_y, HOOD_EASE)) + TIP.z);
         const Geo fold = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(5, 6, 6));
-        const Place bag{.origin = {0, shoulder - 0.035f, 0.085f}, .scale = {0.075f, 0.07f, 0.05f}};
-        const Place tip{.origin = {0, shoulder - 0.1f, 0.095f}, .scale = {0.05f, 0.06f, 0.04f}};
-        mesh.geo(fold, bag, CLOTH, Bone::Body);
-        mesh.geo(fold, tip, TRIM, Bone::Body);
+        mesh.geo(fold, {.origin = {0, bag_y, bag_z}, .scale = BAG}, CLOTH, Bone::Body);
+        mesh.geo(fold, {.origin = {0, tip_y, tip_z}, .scale = TIP}, TRIM, Bone::Body);
     }
     mesh.loosen(0.5f, [](V3 position) { return position.z > 0.05f; });
 }

@@ -18,6 +18,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .hang = mail_shows ? tops::mail_hang(dims) : tops::hang(outfit.outer_top, dims),
         .skirt = has_skirt(outfit.outer_top),
         .quality = quality,
+        .cloak = outfit.cloak.has_value(),
     };
 }
 
@@ -42,6 +43,16 @@ Girth Ctx::trunk_or_skirt(float y, float ease, const Hang& cut) const {
 Girth Ctx::surface_at(float y, float ease) const {
     const float top_ease = lerp(hang.hem_ease, hang.ease, smoothstep(pelvis_y(dims), waist_y(dims), y));
     return trunk_or_skirt(y, top_ease + ease, hang);
+}
+
+Cut Ctx::clothes(float ease) const {
+    return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
+}
+
+Girth Ctx::swollen_surface_at(float y, float ease) const {
+    const Girth plain = surface_at(y, ease);
+    const Bulges bulges = Bulges::at(dims, y);
+    return {plain.rx * bulges.side, plain.rz * std::max(bulges.front, bulges.back)};
 }
 
 }  // namespace ithmoor::toon::wardrobe

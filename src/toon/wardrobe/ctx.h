@@ -6,6 +6,7 @@
 #include "toon/body/torso.h"
 #include "toon/geometry/quality.h"
 #include "toon/look/outfit.h"
+#include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/hang.h"
 #include "toon/wardrobe/mesh.h"
 
@@ -19,6 +20,7 @@ struct Ctx {
     Hang hang;           ///< Of the outermost top.
     bool skirt = false;  ///< That top reaches down over the legs.
     Quality quality;
+    bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 
@@ -34,8 +36,20 @@ struct Ctx {
     /// The z of the middle of a girth's front, once the belly and the chest have pushed it out.
     [[nodiscard]] float front_z(float y, Girth girth) const { return bulged(dims, {0, y, -girth.rz}).z; }
 
+    /// The same for the middle of its back, once the seat has pushed it out.
+    [[nodiscard]] float back_z(float y, Girth girth) const { return bulged(dims, {0, y, girth.rz}).z; }
+
+    /// What is worn over the clothes must clear: the outermost top with this much more ease, up to where the shoulders
+    /// have narrowed to the neck.
+    [[nodiscard]] Cut clothes(float ease) const;
+
+    /// The smallest level ellipse round the outermost top, with this much more ease, once the body's bulges have
+    /// swollen it: for what is cut as a plain ring and worn over the clothes.
+    [[nodiscard]] Girth swollen_surface_at(float y, float ease) const;
+
     /// The rings that this level has: near all, mid every second and those marked `keep`, far every third. The first
-    /// and the last always stay.
+    /// and the last always stay. Where far keeps the lower of two rings that meet at one height, as a band of trim
+    /// begins, it keeps the upper instead, so that the trim's colour fades over the band and not up the cloth above.
     template <class Ring>
     [[nodiscard]] std::vector<Ring> thin(const std::vector<Ring>& rings) const {
         const auto step = quality.pick<std::size_t>(1, 2, 3);
@@ -43,7 +57,10 @@ struct Ctx {
         kept.reserve(rings.size());
         for (std::size_t at = 0; at < rings.size(); ++at) {
             const bool spared = rings[at].keep && !quality.is_far();
-            if (spared || at % step == 0 || at + 1 == rings.size()) kept.push_back(rings[at]);
+            const bool last = at + 1 == rings.size();
+            if (!spared && at % step != 0 && !last) continue;
+            const bool edge_above = at > 0 && !last && rings[at - 1].y == rings[at].y && (at - 1) % step != 0;
+            kept.push_back(quality.is_far() && edge_above ? rings[at - 1] : rings[at]);
         }
         return kept;
     }

@@ -1,6 +1,7 @@
 #include "toon/wardrobe/drape.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -21,6 +22,113 @@ float ease_at(std::span<const EasePoint> points, float y) {
 
 Shape body_bulge(const Dims& dims) {
     return [&dims](V3 position, std::size_t, const geo::Spoke&) { return bulged(dims, position); };
+}
+
+namespace {
+
+/// The most that a section is widened by, as a share of its own swollen girth. Only hostile sliders, which swell a
+/// body far beyond any that players choose, come near it.
+constexpr float MOST_WIDENING = 0.25f;
+
+/// How finely the band between two sections is searched for where it cuts in.
+constexpr int BAND_SAMPLES = 8;
+
+/// An end that is held still still moves the band near the other end, but only so far that the rest of the band
+/// does not balloon.
+constexpr float LEAST_PULL = 0.25f;
+
+/// The half width and the half depths, front and back, of a girth once swollen at its height.
+struct Swollen {
+    float side = 0;
+    float front = 0;
+    float back = 0;
+
+    static Swollen of(const Dims& dims, float y, Girth girth) {
+        const Bulges bulges = Bulges::at(dims, y);
+        return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
+    }
+};
+
+}  // namespace
+
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned) {
+    // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it covers
+    // may reach out to its own corners anywhere round it.
+    const float flat = side > 0 ? std::cos(side / 2) : 1.0f;
+    const auto wanted_at = [&](float y) -> std::optional<Swollen> {
+        const Girth needed = cut(y);
+        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+        const Swollen swollen = Swollen::of(dims, y, needed);
+        return Swollen{swollen.side / flat, swollen.front / flat, swollen.back / flat};
+    };
+    // What must be cleared at each ring's own height, which the bands above and below it share.
+    std::vector<std::optional<Swollen>> at_rings;
+    if (flat < 1) {
+        at_rings.reserve(sections.size());
+        for (const Sec& section : sections) at_rings.push_back(wanted_at(section.y));
+    }
+    // How far each section's swollen ring must move out: sideways, in front and behind.
+    std::vector<Swollen> lifts(sections.size());
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        const Sec& low = sections[upper - 1];
+        const Sec& high = sections[upper];
+        const bool is_pole = low.girth.rx <= 0 || high.girth.rx <= 0;
+        if (is_pole || high.y - low.y <= 1e-4f) continue;
+        const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
+        const Swollen from = Swollen::of(dims, low.y, low.girth);
+        const Swollen to = Swollen::of(dims, high.y, high.girth);
+        Swollen lift;
+        Swollen widest;
+        // The ends are looked at too where the ring's flat sides lie inside its corners.
+        const int first = at_rings.empty() ? 1 : 0;
+        const int last = at_rings.empty() ? BAND_SAMPLES - 1 : BAND_SAMPLES;
+        for (int sample = first; sample <= last; ++sample) {
+            if (held && sample == BAND_SAMPLES) continue;
+            const float t = static_cast<float>(sample) / BAND_SAMPLES;
+            const std::optional<Swollen> wanted = sample == 0              ? at_rings[upper - 1]
+                                                  : sample == BAND_SAMPLES ? at_rings[upper]
+                                                                           : wanted_at(lerp(low.y, high.y, t));
+            if (!wanted) continue;
+            const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
+            widest = {std::max(widest.side, wanted->side), std::max(widest.front, wanted->front),
+                      std::max(widest.back, wanted->back)};
+            lift.side = std::max(lift.side, (wanted->side - lerp(from.side, to.side, t)) / pull);
+            lift.front = std::max(lift.front, (wanted->front - lerp(from.front, to.front, t)) / pull);
+            lift.back = std::max(lift.back, (wanted->back - lerp(from.back, to.back, t)) / pull);
+        }
+        // No end is moved out beyond the widest that the band must cover, nor by more than a share of itself.
+        for (const std::size_t end : {upper - 1, upper}) {
+            if (held && end == upper) continue;
+            const Swollen& at = end == upper ? to : from;
+            const auto capped = [](float wanted, float reach, float own) {
+                return std::min({wanted, std::max(reach - own, 0.0f), MOST_WIDENING * own});
+            };
+            lifts[end] = {std::max(lifts[end].side, capped(lift.side, widest.side, at.side)),
+                          std::max(lifts[end].front, capped(lift.front, widest.front, at.front)),
+                          std::max(lifts[end].back, capped(lift.back, widest.back, at.back))};
+        }
+    }
+    // A girth swells by the bulges at its own height, so each is widened by what moves its swollen ring so far.
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const Bulges bulges = Bulges::at(dims, sections[at].y);
+        sections[at].girth.rx += lifts[at].side / bulges.side;
+        sections[at].girth.rz += std::max(lifts[at].front / bulges.front, lifts[at].back / bulges.back);
+    }
+}
+
+std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        const Sec& low = sections[upper - 1];
+        const Sec& high = sections[upper];
+        if (y < low.y || y > high.y || high.y - low.y <= 1e-4f) continue;
+        const float t = (y - low.y) / (high.y - low.y);
+        const Swollen from = Swollen::of(dims, low.y, low.girth);
+        const Swollen to = Swollen::of(dims, high.y, high.girth);
+        const Bulges bulges = Bulges::at(dims, y);
+        return Girth{lerp(from.side, to.side, t) / bulges.side,
+                     std::max(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
+    }
+    return std::nullopt;
 }
 
 Skin follows(Bone bone) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +41,27 @@ struct EasePoint {
 
 /// Swells a ring where the body under it swells.
 [[nodiscard]] Shape body_bulge(const Dims& dims);
+
+/// The girth that cloth is cut to at a height, before the body's bulges swell it.
+using Cut = std::function<Girth(float y)>;
+
+/// Which end of a run of sections must keep its girth, as a ring round the neck must.
+enum class Pinned : std::uint8_t { None, Top };
+
+/// Widens the sections, which rise, just enough that the flat bands between them nowhere cut inside `cut` once the
+/// body's bulges have swollen both. A lathe is flat between its rings and a body is round, so without this, cloth whose
+/// rings lie far apart shows what it covers: the belly, the chest, the seat or the layer beneath. A lathed ring is
+/// flat between its corners too, `side` apart, so its flat sides are made to clear what `cut` reaches.
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned = Pinned::None);
+
+/// The angle between two corners of a ring of so many segments round an arc, a whole turn unless given.
+[[nodiscard]] constexpr float side_of(int segments, Arc arc = {0, TAU}) {
+    return (arc.to - arc.from) / static_cast<float>(segments);
+}
+
+/// The girth that, once swollen, reaches as far as a lathe of these sections does at a height between its lowest and
+/// highest; none outside them.
+[[nodiscard]] std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y);
 
 [[nodiscard]] Skin follows(Bone bone);
 

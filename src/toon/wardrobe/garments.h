@@ -21,11 +21,20 @@ namespace extras {
 Pattern cloak, mantle, hood_down;
 Pattern belt, pouch;
 Pattern apron_shop, apron_over, apron_smith;
+
+/// The outside of a cloak, from the hem up to its collar.
+[[nodiscard]] Sections cloak_sections(const Ctx& ctx);
 }  // namespace extras
 
 namespace legs {
 Pattern hose, trousers, braies, braies_long;
-}
+
+/// The loosest ease of any seat: that of the braies.
+inline constexpr float LOOSEST_SEAT = 0.016f;
+
+/// Round the hips, from the crotch up, with this ease where it is loose.
+[[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
+}  // namespace legs
 
 namespace feet {
 Pattern boots, turnshoes;

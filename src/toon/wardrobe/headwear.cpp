@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/smoothstep.h"
 #include "toon/geometry/primitives.h"
@@ -16,6 +17,63 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
 
+/// An ear as the body places it: on the head's egg a little below its middle, moved out and back, turned back.
+struct EarShape {
+    float polar = 0;
+    float lift = 0;  ///< Off the egg.
+    V3 offset;       ///< Of its right side.
+    V3 radii;
+    float turn = 0;  ///< About the upright, of its right side.
+};
+
+constexpr EarShape EAR{.polar = 1.69646f,
+                       .lift = -0.004f,
+                       .offset = {0.006f, 0, 0.012f},
+                       .radii = {0.017f, 0.042f, 0.028f},
+                       .turn = 0.35f};
+
+/// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
+/// between two spokes.
+constexpr float EAR_ROOM = 0.01f;
+constexpr float EAR_SPOKE_SAG = 1.03f;
+
+/// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside both
+/// ears; 0 where they are not.
+/// The right ear of one head, seen as level cuts through it; the left is its mirror image.
+class Ears {
+public:
+    explicit Ears(const Egg& egg) : centre_(egg.point(EAR.polar, PI / 2, EAR.lift) + EAR.offset), cz_(egg.cz) {
+        const M3 turn = M3::about_y(EAR.turn);
+        for (std::size_t step = 0; step < rim_.size(); ++step) {
+            const float angle = 2 * PI * static_cast<float>(step) / static_cast<float>(rim_.size());
+            rim_[step] = turn * V3{EAR.radii.x * std::cos(angle), 0, EAR.radii.z * std::sin(angle)};
+        }
+    }
+
+    /// Whether a level cut at this height meets them.
+    [[nodiscard]] bool reach(float height) const { return std::abs(height - centre_.y) < EAR.radii.y; }
+
+    /// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside
+    /// them; 0 where they are not.
+    [[nodiscard]] float passed_by(float height, float half_depth) const {
+        const float across = 1 - square((height - centre_.y) / EAR.radii.y);
+        if (across <= 0 || half_depth <= 0) return 0;
+        const float shrink = std::sqrt(across);
+        float least = 0;
+        for (const V3& edge : rim_) {
+            const V3 rim = centre_ + edge * shrink;
+            const float depth_left = 1 - square((rim.z - cz_) / (half_depth + EAR_ROOM));
+            least = std::max(least, (rim.x + EAR_ROOM) / std::sqrt(std::max(depth_left, 0.05f)));
+        }
+        return EAR_SPOKE_SAG * least;
+    }
+
+private:
+    V3 centre_;
+    float cz_;
+    std::array<V3, 12> rim_{};
+};
+
 /// The wearer's head. Its heights are from the head joint; the sections and points that it gives are the figure's.
 struct Skull {
     explicit Skull(const Dims& dims) : egg(dims.egg()), joint_y(dims.neck_y), middle(egg.cy), top(egg.cy + egg.ry) {}
@@ -25,6 +83,19 @@ struct Skull {
     }
 
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
+
+    /// Widens the sections, which follow the skull, where they would cut into the ears.
+    void clear_ears(const Dims& dims, Sections& sections, float side) const {
+        const Ears ears(egg);
+        clear_between(
+            dims, sections,
+            [this, &ears](float y) {
+                const float height = y - joint_y;
+                if (!ears.reach(height)) return POLE;
+                return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
+            },
+            side);
+    }
 
     /// `z` is from the head's upright axis.
     [[nodiscard]] V3 point(float x, float height, float z) const { return {x, joint_y + height, egg.cz + z}; }
@@ -119,7 +190,9 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
         skull.ring(skull.top - 0.004f, 0.9f * ease),
         skull.pole(skull.top + 0.6f * ease),
     };
-    face_frame(ctx, mesh, thinned(ctx, cloth),
+    Sections kept = thinned(ctx, cloth);
+    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)));
+    face_frame(ctx, mesh, kept,
                {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
 
     const Sections brow_band{skull.ring(0.246f, ease + 0.006f, TRIM), skull.ring(0.27f, ease + 0.004f, TRIM)};
@@ -130,15 +203,42 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
 void hood_cape(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     constexpr float HEM_SWAY = 0.5f;
+    constexpr float EASE = 0.008f;
     const float hem = dims.shoulder_y - 0.1f;
-    const Sections cape{
-        neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY),
-        neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY),
-        neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f),
-        neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f),
-        neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f),
+    // Put on over a cloak, it lies on the cloak, up to and over its collar.
+    const Sections cloak = ctx.cloak ? extras::cloak_sections(ctx) : Sections{};
+    const auto round_cloak = [&](float y, float ease) {
+        const auto worn = cloak.empty() ? std::nullopt : girth_between(dims, cloak, y);
+        if (!worn) return POLE;
+        return Girth{worn->rx + ease + Dims::NECK_Z, worn->rz + ease + Dims::NECK_Z};
+    };
+    const auto widened = [](Sec ring, Girth over) {
+        ring.girth = {std::max(ring.girth.rx, over.rx), std::max(ring.girth.rz, over.rz)};
+        return ring;
+    };
+    // It lies on the clothes, however broad the shoulders under them.
+    const auto on_clothes = [&](Sec ring, float ease) {
+        const Girth clothes = ctx.surface_at(ring.y, ease);
+        return widened(widened(ring, {clothes.rx, clothes.rz + Dims::NECK_Z}), round_cloak(ring.y, ease));
+    };
+    const Sec collar = neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f);
+    Sections cape{
+        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
+        on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), EASE),
+        on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), EASE),
+        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), EASE),
+        widened(collar, cloak.empty() ? POLE : round_cloak(cloak.back().y, EASE)),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
+    const Cut clothes = ctx.clothes(EASE);
+    clear_between(
+        dims, cape,
+        [&](float y) {
+            const Girth under = clothes(y);
+            const Girth over = round_cloak(y, EASE);
+            return Girth{std::max(under.rx, over.rx), std::max(under.rz, over.rz)};
+        },
+        side_of(segments_of(ctx)));
     mesh.lathe(cape, {.segments = segments_of(ctx),
                       .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
                       .shape = body_bulge(dims)});
@@ -146,21 +246,19 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
 
 /// Three beads that trail down from the back of a hood.
 void hood_tail(const Skull& skull, Mesh& mesh) {
+    // The hood's ease at the back of the crown, and how far each bead sinks into the cloth that it hangs from.
+    constexpr float HOOD_EASE = 0.031f;
+    constexpr float DEPTH = 0.02f;
+    constexpr float SUNK = 0.5f;
     struct Link {
-        float below_top, behind, half_width;
+        float below_top, half_width;
     };
-    // clang-format off
-    constexpr std::array<Link, 3> LINKS{{
-        // below_top behind  half_width
-        {0.06f,      0.048f, 0.03f},
-        {0.0833333f, 0.058f, 0.0273333f},
-        {0.1066667f, 0.068f, 0.0246667f},
-    }};
-    // clang-format on
-    for (const auto& [below_top, behind, half_width] : LINKS) {
-        mesh.bead({.origin = skull.point(0, skull.top - below_top, skull.egg.rz + behind),
-                   .scale = {half_width, 0.045f, 0.02f}},
-                  CLOTH, Bone::Head);
+    constexpr std::array<Link, 3> LINKS{{{0.06f, 0.03f}, {0.0833333f, 0.0273333f}, {0.1066667f, 0.0246667f}}};
+    for (const auto& [below_top, half_width] : LINKS) {
+        const float height = skull.top - below_top;
+        const float on_cloth = skull_ring(skull.egg, height, HOOD_EASE).rz + SUNK * DEPTH;
+        mesh.bead({.origin = skull.point(0, height, on_cloth), .scale = {half_width, 0.045f, DEPTH}}, CLOTH,
+                  Bone::Head);
     }
 }
 
@@ -202,8 +300,10 @@ void woolcap(const Ctx& ctx, Mesh& mesh) {
         skull.ring(0.226f, 0.02f, TRIM),
         skull.ring(0.271f, 0.026f, TRIM),
         skull.ring(0.271f, 0.02f),
-        skull.ring(0.301f, 0.02f),
-        skull.ring(skull.top - 0.02f, 0.02f),  // Below the last: the wool folds over, and its outline shows as a band.
+        // On a low head the crown begins below 0.301: the wool then rises halfway to it, for a fold would show its
+        // outline as a band round the cap.
+        skull.ring(std::min(0.301f, (0.271f + skull.top - 0.02f) / 2), 0.02f),
+        skull.ring(skull.top - 0.02f, 0.02f),
         bent_back(skull.ring(skull.top + 0.006f, 0.019f), 0.012f),
         bent_back(skull.ring(skull.top + 0.026f, 0.012f), 0.012f),
         bent_back(skull.pole(skull.top + 0.05f), 0.03f, 0.5f),
@@ -286,8 +386,9 @@ void hood(const Ctx& ctx, Mesh& mesh) {
         skull.ring(skull.middle + 0.05f, 0.03f),       skull.ring(skull.top - 0.04f, 0.032f),
         skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
     };
-    face_frame(ctx, mesh, thinned(ctx, cloth),
-               {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
+    Sections kept = thinned(ctx, cloth);
+    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC));
+    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
     if (!ctx.quality.is_far()) hood_tail(skull, mesh);
 }
 
@@ -297,13 +398,19 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Skull skull(dims);
     const int segments = ctx.quality.count(14, 8, 6);
+    // Its shoulder rings lie on the clothes, however broad the shoulders under them.
+    const auto on_clothes = [&](Sec ring) {
+        const Girth clothes = ctx.swollen_surface_at(ring.y, EASE);
+        ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
+        return ring;
+    };
     Sections gorget{
-        neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f),
+        on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
         neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f),
         neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
     };
 
-    Sections rows{neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f)};
+    Sections rows{on_clothes(neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f))};
     rows.insert(rows.end(), gorget.begin(), gorget.end());
     const float row_height = ctx.quality.pick(0.045f, 0.07f, 0.14f);
     for (float height = skull.middle - 0.06f; height < skull.top - 0.012f; height += row_height) {
@@ -312,6 +419,8 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
+    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC));
+    skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
     if (ctx.quality.is_far()) return;
 

@@ -15,14 +15,7 @@ float seat_top(const Dims& dims) { return dims.hip_y + 0.1f; }
 
 /// Closed under the crotch, and drawn in at the top to go under any shirt.
 void seat(const Ctx& ctx, Mesh& mesh, float ease) {
-    const float hip = ctx.dims.hip_y;
-    const std::array<EasePoint, 2> fit{{{hip - 0.02f, ease}, {pelvis_y(ctx.dims), SNUG}}};
-    const auto ring = [&](float y) { return Sec{.y = y, .girth = ctx.trunk(y, ease_at(fit, y))}; };
-
-    Sections sections{{.y = hip - 0.11f, .girth = POLE}, ring(hip - 0.075f), ring(hip - 0.03f)};
-    if (!ctx.quality.is_far()) sections.push_back(ring(hip + 0.04f));
-    sections.push_back(ring(seat_top(ctx.dims)));
-    mesh.lathe(sections,
+    mesh.lathe(seat_sections(ctx, ease),
                {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims)});
 }
 
@@ -104,10 +97,21 @@ void braies_to(const Ctx& ctx, Mesh& mesh, float hem) {
     };
     const Rings wrappings = lower(hem - 0.02f, at_ankle(ctx.dims));
     rings.insert(rings.end(), wrappings.begin(), wrappings.end());
-    pair_of(ctx, mesh, 0.016f, rings);
+    pair_of(ctx, mesh, LOOSEST_SEAT, rings);
 }
 
 }  // namespace
+
+Sections seat_sections(const Ctx& ctx, float ease) {
+    const float hip = ctx.dims.hip_y;
+    const std::array<EasePoint, 2> fit{{{hip - 0.02f, ease}, {pelvis_y(ctx.dims), SNUG}}};
+    const auto ring = [&](float y) { return Sec{.y = y, .girth = ctx.trunk(y, ease_at(fit, y))}; };
+
+    Sections sections{{.y = hip - 0.11f, .girth = POLE}, ring(hip - 0.075f), ring(hip - 0.03f)};
+    if (!ctx.quality.is_far()) sections.push_back(ring(hip + 0.04f));
+    sections.push_back(ring(seat_top(ctx.dims)));
+    return sections;
+}
 
 /// Tight from hip to ankle, with a garter halfway down the shin.
 void hose(const Ctx& ctx, Mesh& mesh) {

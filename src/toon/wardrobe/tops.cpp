@@ -87,12 +87,23 @@ void panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, int segments, A
 /// The band of trim that runs down the front of a robe, just proud of it.
 void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     constexpr float PROUD = 0.004f;
-    constexpr float HALF_ANGLE = 0.09f;
+    constexpr int BAND_SEGMENTS = 4;
+    constexpr Arc BAND_ARC{-0.09f, 0.09f};
     Rings rings = bodice(ctx.dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.026f});
     rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
     rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
     for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM};
-    panel(ctx, mesh, fitted(ctx, ctx.thin(rings), hang), 4, {-HALF_ANGLE, HALF_ANGLE});
+    // The robe under it is widened where it must clear the legs; the band stays as far proud of that.
+    Sections sections = fitted(ctx, ctx.thin(rings), hang);
+    const Cut robe = what_shows_under(ctx, neckline_y(ctx.dims));
+    clear_between(
+        ctx.dims, sections,
+        [&robe](float y) {
+            const Girth under = robe(y);
+            return under.rx > 0 ? Girth{under.rx + PROUD, under.rz + PROUD} : POLE;
+        },
+        side_of(BAND_SEGMENTS, BAND_ARC));
+    panel(ctx, mesh, sections, BAND_SEGMENTS, BAND_ARC);
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
@@ -137,8 +148,12 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
 
     Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
-    panel(ctx, mesh, fitted(ctx, rings, hang), ctx.quality.count(8, 6, 6),
-          {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    // It goes over mail, the roomiest thing under it.
+    Sections sections = fitted(ctx, rings, hang);
+    const int segments = ctx.quality.count(8, 6, 6);
+    const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
+    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)), 0);
+    panel(ctx, mesh, sections, segments, arc);
     cover_torso(dims, mesh, neckline_y(dims));
 }
 
@@ -205,7 +220,7 @@ void jerkin(const Ctx& ctx, Mesh& mesh) {
         {neckline_y(dims), -0.06f},
     }};
     trunk(ctx, mesh, with_hem_band(bodice(dims, fit), hang, 0.026f),
-          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f});
+          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true});
     laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }

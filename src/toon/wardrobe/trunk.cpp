@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "base/smoothstep.h"
+#include "toon/wardrobe/garments.h"
 #include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::wardrobe::tops {
@@ -16,19 +17,30 @@ constexpr float QUILT_FREQUENCY = 150;
 
 constexpr float LACE_SPACING = 0.032f;
 
+/// How far a top stays off what it covers, where its own ease would leave less.
+constexpr float CLEARANCE = 0.002f;
+
 V3 quilted(V3 position, float height) {
     const float ridge = height * (0.5f + 0.5f * std::sin(QUILT_FREQUENCY * position.y));
     return position + normalised({position.x, 0, position.z}) * ridge;
 }
 
-Shape trunk_shape(const Dims& dims, const TrunkSpec& spec, std::size_t top_section) {
-    return [&dims, &spec, top_section](V3 plain, std::size_t section, const geo::Spoke& spoke) {
-        V3 position = bulged(dims, plain);
-        if (section == top_section) {
-            position.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
-        } else if (section > 0 && spec.quilt > 0) {
-            position = quilted(position, spec.quilt);
+/// Where the neckline dips in front it would sink into the chest, so there it goes no nearer the body than `ease`.
+V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
+    const Girth chest = ctx.trunk(dipped.y, ease);
+    const float reach = std::hypot(dipped.x / std::max(chest.rx, 1e-6f), dipped.z / std::max(chest.rz, 1e-6f));
+    if (reach >= 1 || reach <= 0) return dipped;
+    return {dipped.x / reach, dipped.y, dipped.z / reach};
+}
+
+Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease) {
+    return [&ctx, &spec, top_section, neckline_ease](V3 plain, std::size_t section, const geo::Spoke& spoke) {
+        if (section == top_section && spec.drop > 0) {
+            plain.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
+            plain = on_the_chest(ctx, plain, neckline_ease);
         }
+        V3 position = bulged(ctx.dims, plain);
+        if (section != top_section && section > 0 && spec.quilt > 0) position = quilted(position, spec.quilt);
         return position;
     };
 }
@@ -79,12 +91,73 @@ Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang) {
     return sections;
 }
 
+namespace {
+
+/// The ease of the loosest legs that anything is worn with, boots' cuffs included: baggy on the thigh, closer below the
+/// knee.
+constexpr std::array<EasePoint, 2> loosest_legs(const Dims& dims) {
+    const float knee = knee_y(dims);
+    return {{{knee - 0.12f, 0.03f}, {knee + 0.04f, 0.034f}}};
+}
+
+/// Points on the front half of a unit circle, where a leg's section may stand out of an ellipse round both legs.
+const std::array<std::pair<float, float>, 8>& half_circle() {
+    static const auto points = [] {
+        std::array<std::pair<float, float>, 8> around{};
+        for (std::size_t step = 0; step < around.size(); ++step) {
+            const float angle = PI * static_cast<float>(step) / static_cast<float>(around.size());
+            around[step] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    return points;
+}
+
+/// The least level ellipse round the body's axis that holds both legs, at their loosest, at a height.
+Girth round_the_legs(const Dims& dims, float y) {
+    const float radius = leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float rx = dims.hip_x + radius;
+    float rz = radius;
+    for (const auto& [cos, sin] : half_circle()) {
+        const float x = dims.hip_x + radius * cos;
+        const float z = radius * sin;
+        const float room = 1 - square(x / (rx + CLEARANCE));
+        if (room > 0) rz = std::max(rz, z / std::sqrt(room));
+    }
+    return {rx, rz};
+}
+
+}  // namespace
+
+Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) {
+    const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
+    const float legs_from = ctx.dims.hip_y - 0.02f;
+    return [&ctx, hidden_to, ring_takes_over, legs_from, over,
+            seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
+        const bool bare = y > hidden_to && y < ring_takes_over;
+        Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
+        const auto widen = [&under](Girth girth) {
+            under = {std::max(under.rx, girth.rx + CLEARANCE), std::max(under.rz, girth.rz + CLEARANCE)};
+        };
+        if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
+        if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
+        return under;
+    };
+}
+
 void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec) {
-    Sections sections = fitted(ctx, ctx.thin(rings), spec.hang);
+    const Rings kept = ctx.thin(rings);
+    Sections sections = fitted(ctx, kept, spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
-    mesh.lathe(sections, {.segments = ctx.quality.count(14, 8, 6),
+    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
+    const int segments = ctx.quality.count(14, 8, 6);
+    // Only the corners are made to clear: a shirt widened by its flat sides would stand through the top over it, which
+    // is cut round the shirt as it would be without.
+    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    mesh.lathe(sections, {.segments = segments,
                           .skin = skirt_skin(ctx.dims),
-                          .shape = trunk_shape(ctx.dims, spec, sections.size() - 1)});
+                          .shape = trunk_shape(ctx, spec, sections.size() - 1, kept.front().ease)});
     cover_torso(ctx.dims, mesh, spec.covers_to);
 }
 

@@ -35,12 +35,17 @@ struct BodiceEase {
 /// Fits the rings round the body, swaying below the hips.
 [[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
 
+/// What a top must cover: the bare body from `hidden_to` up to its neck, the seat of whatever is worn on the legs, the
+/// legs where it is a skirt, and any top that hangs as `over` under it.
+[[nodiscard]] Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over = std::nullopt);
+
 struct TrunkSpec {
     Hang hang;
     std::optional<float> neck_ease;  ///< Makes the top ring a circle round the neck.
     float drop = 0;                  ///< How far the top ring dips in front.
     float quilt = 0;                 ///< The height of the ridges that run round it.
     float covers_to = 0;             ///< The height up to which no skin can show.
+    bool over_a_shirt = false;       ///< Which hides the skin above that: the top may end inside it.
 };
 
 /// The closed body of a top, with its skirt.

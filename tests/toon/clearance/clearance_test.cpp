@@ -1,0 +1,591 @@
+// Whatever a character wears lies outside what it covers, on every body, at every level and in every stance.
+//
+// Rays go out from the axes of the trunk, the head, the legs and the arms. Along each, a layer may not come nearer than
+// a small margin to the first surface of any layer that is put on after it, and the bare body is the first layer of
+// all. A ray sees only what the bones of its own part move, so that an arm hanging over an apron is not the apron's
+// fault. Posed figures are tested in the space of each ray's bone, and must also keep off the ground.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "portrait/pose.h"
+#include "toon/anatomy/anatomy.h"
+#include "toon/dress/dresser.h"
+#include "toon/dress/item_pieces.h"
+#include "toon/dress/measurements.h"
+#include "toon/math/scalar.h"
+#include "toon/rig/anim.h"
+#include "toon/wardrobe/ctx.h"
+
+namespace ithmoor::toon {
+namespace {
+
+/// How near an outer layer may come to what it covers.
+constexpr float MARGIN = 0.001f;
+
+/// Beyond an outer layer by more than this, an inner surface is something else, such as a hand held out in front.
+constexpr float WINDOW = 0.04f;
+
+/// How far below the ground a posed figure may reach: the depth of a footprint.
+constexpr float SUNK = 0.005f;
+
+/// The parts of the body that rays see, by the bones that move them.
+enum class Reach : std::uint8_t { Trunk, Head, LegL, LegR, ArmL, ArmR, Other };
+
+Reach reach_of(Bone bone) {
+    switch (bone) {
+        case Bone::Body:
+        case Bone::FlapFront:
+        case Bone::FlapBack:
+        case Bone::Cloak:
+        case Bone::SwordHip:
+        case Bone::ShieldBack:
+        case Bone::Scabbard: return Reach::Trunk;
+        case Bone::Head:
+        case Bone::LidL:
+        case Bone::LidR:
+        case Bone::EyeL:
+        case Bone::EyeR: return Reach::Head;
+        case Bone::LegL:
+        case Bone::KneeL:
+        case Bone::FootL: return Reach::LegL;
+        case Bone::LegR:
+        case Bone::KneeR:
+        case Bone::FootR: return Reach::LegR;
+        case Bone::ArmL:
+        case Bone::ElbowL: return Reach::ArmL;
+        case Bone::ArmR:
+        case Bone::ElbowR: return Reach::ArmR;
+        default: return Reach::Other;
+    }
+}
+
+/// Which layer goes over which: the legs are clothed first and the head last, and things carried go over it all. Two
+/// things of the same rank are never worn one over the other.
+int rank_of(std::string_view item) {
+    constexpr std::array<std::pair<std::string_view, int>, 36> RANKS{{
+        {"hose", 1},        {"trousers", 1},    {"braies", 1},       {"braies_long", 1}, {"boots", 2},
+        {"turnshoes", 2},   {"shirt_long", 3},  {"shirt_rolled", 3}, {"mail", 3},        {"jerkin", 4},
+        {"tunic_short", 4}, {"tunic_long", 4},  {"gambeson", 4},     {"gown", 4},        {"kirtle", 4},
+        {"robe", 4},        {"tabard", 4},      {"gloves", 5},       {"belt", 5},        {"apron_shop", 5},
+        {"apron_over", 5},  {"apron_smith", 5}, {"pouch", 6},        {"cloak", 7},       {"mantle", 7},
+        {"hood_down", 8},   {"cap", 8},         {"hat", 8},          {"coif", 8},        {"hood", 8},
+        {"scarf", 8},       {"woolcap", 8},     {"mailcoif", 8},     {"satchel", 9},     {"rucksack", 9},
+        {"sword_hip", 9},
+    }};
+    if (item == "shield_back") return 9;
+    for (const auto& [name, rank] : RANKS) {
+        if (name == item) return rank;
+    }
+    ADD_FAILURE() << "no rank for " << item;
+    return 0;
+}
+
+/// Things in the hands cover nothing.
+bool is_carried(std::string_view item) {
+    return item == "sword_hand" || item == "shield_arm" || item == "spear" || item == "pickaxe" || item == "hatchet";
+}
+
+struct Layer {
+    std::string name;
+    int rank = 0;
+    bool sewn = true;  ///< By the wardrobe, or the bare body; else from the kit.
+    Buf surface;
+    std::vector<Reach> reach;  ///< Of each triangle, by the heaviest bone of its first corner.
+};
+
+Layer layer_of(std::string name, int rank, Buf surface) {
+    Layer layer{.name = std::move(name), .rank = rank, .surface = std::move(surface)};
+    const Buf& buf = layer.surface;
+    for (std::size_t corner = 0; corner + 2 < buf.indices.size(); corner += 3) {
+        const Index first = buf.indices[corner];
+        const auto& weights = buf.weights[first];
+        const auto heaviest =
+            static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+        layer.reach.push_back(reach_of(buf.bones[first][heaviest]));
+    }
+    return layer;
+}
+
+/// A character as its layers, from the bare body out.
+struct Dressed {
+    Measurements measured;
+    std::vector<Layer> layers;
+};
+
+Dressed dressed(const Look& look, Level level) {
+    const Quality quality{level};
+    Dressed result{Measurements::of(look), {}};
+    const Measurements& measured = result.measured;
+    const auto ctx = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);
+    const Dresser dresser{Fit(look.frame(), measured.dims), Colouring::of(look)};
+
+    std::vector<Hide> kit_hides;
+    std::vector<Hide> worn_hides;
+    std::vector<Layer> worn;
+    for (const Worn& item : measured.outfit.items()) {
+        const ItemPieces pieces(item.name, ctx, look.frame());
+        Sink sink(measured.skel.joints(), level);
+        bool sewn = true;
+        for (const Piece& piece : pieces) {
+            std::vector<Hide>& hides = piece.fitted ? worn_hides : kit_hides;
+            hides.insert(hides.end(), piece.hide.begin(), piece.hide.end());
+            dresser.emit(sink, piece, item.colours);
+            sewn = piece.fitted;
+        }
+        if (!is_carried(item.name)) {
+            worn.push_back(layer_of(std::string(item.name), rank_of(item.name), std::move(sink).finish().body));
+            worn.back().sewn = sewn;
+        }
+    }
+
+    Sink bare(measured.skel.joints(), level);
+    const Anatomy anatomy{.sink = bare,
+                          .look = look,
+                          .fit = dresser.fit,
+                          .face = measured.face,
+                          .quality = quality,
+                          .headwear = measured.outfit.head,
+                          .kit_hides = kit_hides,
+                          .worn_hides = worn_hides,
+                          .colouring = dresser.colouring};
+    anatomy.body();
+    anatomy.head();
+    result.layers.push_back(layer_of("the body", 0, std::move(bare).finish().body));
+    std::stable_sort(worn.begin(), worn.end(), [](const Layer& a, const Layer& b) { return a.rank < b.rank; });
+    for (Layer& layer : worn) result.layers.push_back(std::move(layer));
+    return result;
+}
+
+/// Where each bone has taken the figure's rest space.
+using Moves = PerBone<M4>;
+
+void pose(Dressed& figure, const Moves& moves) {
+    for (Layer& layer : figure.layers) {
+        Buf& buf = layer.surface;
+        for (std::size_t vertex = 0; vertex < buf.positions.size(); ++vertex) {
+            V3 posed;
+            for (std::size_t slot = 0; slot < Joints{}.size(); ++slot) {
+                posed += moves[buf.bones[vertex][slot]] * buf.positions[vertex] * buf.weights[vertex][slot];
+            }
+            buf.positions[vertex] = posed;
+        }
+    }
+}
+
+/// As the engine places the skeleton, at the figure's own scale.
+Moves moves_of(const Dressed& figure, const BoneFrame& frame) {
+    const M4 node = Place{.scale = V3::all(figure.measured.dims.scale)}.transform();
+    Moves moves = portrait::placed(portrait::bone_poses(frame), node);
+    const PerBone<V3> joints = figure.measured.skel.joints();
+    for (const Bone bone : enum_values<Bone>) moves[bone] = moves[bone] * M4{.origin = -joints[bone]};
+    return moves;
+}
+
+/// Rays that start on an upright axis of the rest pose, between two heights, and go out level all round it.
+struct Axis {
+    std::string_view name;
+    Bone bone;  ///< That carries the axis when posed.
+    std::array<Reach, 2> sees;
+    float x = 0;
+    float z = 0;
+    float low = 0;
+    float high = 0;
+    int heights = 0;
+    int azimuths = 0;
+    bool posed = true;  ///< Also tested once the figure is posed.
+};
+
+std::vector<Axis> axes_of(const Dims& dims) {
+    const float arm = dims.shoulder_y - Dims::SHOULDER_DROP;
+    const float elbow = arm - dims.upper_arm_len;
+    const float wrist = elbow - dims.bare_forearm_len();
+    const float knee = dims.hip_y - dims.thigh_len;
+    const float crown = dims.neck_y + dims.head_cy + dims.head_ry;
+    std::vector<Axis> axes{
+        {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 28, 20},
+        {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 12, 20},
+    };
+    for (const Side& side : SIDES) {
+        const Reach leg = side.sign < 0 ? Reach::LegL : Reach::LegR;
+        const Reach arms = side.sign < 0 ? Reach::ArmL : Reach::ArmR;
+        const float leg_x = side.sign * dims.hip_x;
+        const float arm_x = side.sign * dims.shoulder_x;
+        // Where a joint bends, skinning alone decides how cloth and limb part; the limbs are tested at rest.
+        axes.push_back(
+            {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 8, 14, false});
+        axes.push_back(
+            {"shin", side.knee, {leg, Reach::Trunk}, leg_x, 0, dims.ankle_y + 0.03f, knee - 0.06f, 8, 14, false});
+        axes.push_back({"upper arm", side.arm, {arms, arms}, arm_x, 0, elbow + 0.05f, arm - 0.04f, 5, 12, false});
+        axes.push_back({"forearm", side.elbow, {arms, arms}, arm_x, 0, wrist + 0.03f, elbow - 0.05f, 5, 12, false});
+    }
+    return axes;
+}
+
+/// The triangles of one layer that an axis sees, in the axis's rest space, sorted into bands of height.
+class Bands {
+public:
+    static constexpr float BAND = 0.01f;
+
+    Bands(const Layer& layer, const Axis& axis, const M4& to_rest) : low_(axis.low) {
+        const std::size_t count = static_cast<std::size_t>(std::ceil((axis.high - axis.low) / BAND)) + 1;
+        bands_.resize(count);
+        const Buf& buf = layer.surface;
+        for (std::size_t triangle = 0; triangle < layer.reach.size(); ++triangle) {
+            if (layer.reach[triangle] != axis.sees[0] && layer.reach[triangle] != axis.sees[1]) continue;
+            std::array<V3, 3> corners;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                corners[corner] = to_rest * buf.positions[buf.indices[3 * triangle + corner]];
+            }
+            const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+            if (top < axis.low || bottom > axis.high) continue;
+            const std::size_t from = band_of(bottom);
+            const std::size_t to = band_of(top);
+            for (std::size_t band = from; band <= to; ++band) bands_[band].push_back(corners);
+        }
+    }
+
+    /// The distances out along a level ray at which it meets the layer, nearest first.
+    [[nodiscard]] std::vector<float> hits(V3 origin, V3 direction) const {
+        std::vector<float> found;
+        for (const auto& [a, b, c] : bands_[band_of(origin.y)]) {
+            if (const auto distance = meets(origin, direction, a, b, c)) found.push_back(*distance);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    [[nodiscard]] std::size_t band_of(float y) const {
+        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(bands_.size() - 1));
+        return static_cast<std::size_t>(band);
+    }
+
+    static std::optional<float> meets(V3 origin, V3 direction, V3 a, V3 b, V3 c) {
+        const V3 ab = b - a;
+        const V3 ac = c - a;
+        const V3 p = cross(direction, ac);
+        const float det = dot(ab, p);
+        if (std::abs(det) < 1e-12f) return std::nullopt;
+        const V3 t = origin - a;
+        const float u = dot(t, p) / det;
+        if (u < 0 || u > 1) return std::nullopt;
+        const V3 q = cross(t, ab);
+        const float v = dot(direction, q) / det;
+        if (v < 0 || u + v > 1) return std::nullopt;
+        const float distance = dot(ac, q) / det;
+        if (distance <= 0) return std::nullopt;
+        return distance;
+    }
+
+    float low_;
+    std::vector<std::vector<std::array<V3, 3>>> bands_;
+};
+
+/// The worst that one layer does to another along one axis.
+struct Fault {
+    bool kit = false;  ///< One of the two is an item of the kit.
+    std::string inner;
+    std::string outer;
+    std::string_view axis;
+    float side = 0;   ///< Of the axis.
+    float depth = 0;  ///< How far the inner layer reaches past the margin.
+    float y = 0;
+    float azimuth = 0;  ///< In degrees from the front, towards the figure's left.
+    float inner_at = 0;
+    float outer_at = 0;
+};
+
+/// Every pair of layers along every axis, each pair and axis with its worst point.
+std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
+    std::vector<Fault> faults;
+    for (const Axis& axis : axes_of(figure.measured.dims)) {
+        if (moves && !axis.posed) continue;
+        const M4 to_rest = moves ? (*moves)[axis.bone].inverse() : M4{};
+        std::vector<Bands> bands;
+        for (const Layer& layer : figure.layers) bands.emplace_back(layer, axis, to_rest);
+        std::vector<std::optional<Fault>> worst(bands.size() * bands.size());
+
+        for (int height = 0; height < axis.heights; ++height) {
+            const float y = axis.low + (axis.high - axis.low) * (static_cast<float>(height) + 0.5f) /
+                                           static_cast<float>(axis.heights);
+            for (int turn = 0; turn < axis.azimuths; ++turn) {
+                // Half a step off the seams, where rings meet edge on.
+                const float azimuth = 2 * PI * (static_cast<float>(turn) + 0.37f) / static_cast<float>(axis.azimuths);
+                const V3 origin{axis.x, y, axis.z};
+                const V3 direction{-std::sin(azimuth), 0, -std::cos(azimuth)};
+                std::vector<std::vector<float>> hits;
+                for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
+                for (std::size_t outer = 1; outer < hits.size(); ++outer) {
+                    if (hits[outer].empty()) continue;
+                    const float outer_at = hits[outer].front();
+                    for (std::size_t inner = 0; inner < outer; ++inner) {
+                        if (figure.layers[inner].rank == figure.layers[outer].rank) continue;
+                        for (const float inner_at : hits[inner]) {
+                            const float depth = inner_at - (outer_at - MARGIN);
+                            if (depth <= 0 || inner_at > outer_at + WINDOW) continue;
+                            auto& slot = worst[inner * bands.size() + outer];
+                            if (slot && slot->depth >= depth) continue;
+                            slot = Fault{!figure.layers[inner].sewn || !figure.layers[outer].sewn,
+                                         figure.layers[inner].name,
+                                         figure.layers[outer].name,
+                                         axis.name,
+                                         axis.x,
+                                         depth,
+                                         y,
+                                         azimuth * 180 / PI,
+                                         inner_at,
+                                         outer_at};
+                        }
+                    }
+                }
+            }
+        }
+        for (auto& fault : worst) {
+            if (fault) faults.push_back(*fault);
+        }
+    }
+    return faults;
+}
+
+std::string told(const Fault& fault) {
+    const bool paired = fault.axis != "trunk" && fault.axis != "head";
+    const std::string_view side = !paired ? "" : fault.side < 0 ? "left " : "right ";
+    return fmt::format(
+        "{} comes {:.1f} mm past the margin under {} on the {}{} at y {:.3f}, {:.0f} degrees: {:.4f} m "
+        "out against {:.4f} m",
+        fault.inner, 1000 * fault.depth, fault.outer, side, fault.axis, fault.y, fault.azimuth, fault.inner_at,
+        fault.outer_at);
+}
+
+/// The faults of many figures, each kind once with its worst case and how often it was found.
+class Report {
+public:
+    void add(const std::string& figure, const Fault& fault) {
+        note(fmt::format("{} under {} on the {}", fault.inner, fault.outer, fault.axis), fault.depth,
+             figure + ": " + told(fault));
+    }
+
+    void add(const std::string& figure, const std::string& layer, float depth, const std::string& text) {
+        note(layer + " in the ground", depth, figure + ": " + text);
+    }
+
+    [[nodiscard]] bool empty() const { return kinds_.empty(); }
+
+    friend std::ostream& operator<<(std::ostream& out, const Report& report) {
+        for (const Kind& kind : report.kinds_) out << "\n" << kind.count << " times, at worst " << kind.worst;
+        return out;
+    }
+
+private:
+    struct Kind {
+        std::string key;
+        int count = 0;
+        float depth = 0;
+        std::string worst;
+    };
+
+    void note(const std::string& key, float depth, std::string text) {
+        auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& known) { return known.key == key; });
+        if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{key});
+        ++kind->count;
+        if (depth > kind->depth) {
+            kind->depth = depth;
+            kind->worst = std::move(text);
+        }
+    }
+
+    std::vector<Kind> kinds_;
+};
+
+/// What the wardrobe does, apart from what the kit's items do.
+struct Findings {
+    Report garments;
+    Report kit;
+
+    void add(const std::string& figure, const Fault& fault) { (fault.kit ? kit : garments).add(figure, fault); }
+};
+
+/// Each layer's lowest point, where it lies below the ground.
+void sunk_in(const Dressed& figure, const std::string& name, Findings& findings) {
+    for (const Layer& layer : figure.layers) {
+        Report& report = layer.sewn ? findings.garments : findings.kit;
+        float lowest = 0;
+        V3 at;
+        for (const V3& position : layer.surface.positions) {
+            if (position.y < lowest) {
+                lowest = position.y;
+                at = position;
+            }
+        }
+        if (lowest < -SUNK) {
+            report.add(name, layer.name, -lowest,
+                       fmt::format("{} reaches {:.1f} mm below the ground at x {:.3f}, z {:.3f}", layer.name,
+                                   -1000 * lowest, at.x, at.z));
+        }
+    }
+}
+
+/// A cast that between them wear every garment and every item that covers something.
+struct Wearer {
+    std::string_view name;
+    std::string_view role;
+    std::vector<std::string_view> kinds;
+};
+
+std::vector<Wearer> wearers() {
+    return {
+        {"plain", "", {"Shirt", "Hose", "Boots", "Cap"}},
+        {"courier", "courier", {"Tunic", "Trousers", "Shoes", "WoolCap"}},
+        {"hoodie", "", {"Hoodie", "Braies", "Boots", "Coif"}},
+        {"hooded", "", {"Tunic", "CargoPants", "Shoes", "Hood", "Cloak"}},
+        {"smith", "smith", {"Jerkin", "Trousers", "WorkBoots", "Shirt"}},
+        {"miner", "miner", {"Shirt", "Braies", "Boots", "Hat"}},
+        {"baker", "baker", {"Shirt", "Trousers", "Shoes", "Scarf"}},
+        {"shopkeeper", "baker", {"Kirtle", "Hose", "Shoes", "Hat"}},
+        {"guard", "guard", {}},
+        {"herald", "herald", {"Hose", "Boots"}},
+        {"clerk", "clerk", {"Boots", "Backpack"}},
+        {"elder", "elder", {"Hose", "Shoes", "Scarf"}},
+        {"quilted", "", {"Gambeson", "Hose", "Boots", "Mantle", "Gloves"}},
+        {"gowned", "", {"Gown", "Shoes", "Mantle", "Coif"}},
+        {"robed", "mage", {"Robe", "Hose", "Shoes", "Cloak", "Hood"}},
+    };
+}
+
+Look look_of(const Wearer& wearer, std::uint8_t frame, std::uint8_t build) {
+    Look look{.hair_color = 1, .body_frame = frame, .build = build, .brows = 2, .nose = 1, .mouth = 2};
+    look.role = wearer.role;
+    for (const std::string_view kind : wearer.kinds)
+        look.worn.push_back({.kind = std::string(kind), .color = 0x808080});
+    return look;
+}
+
+/// The two ends of each slider, and the middle.
+std::vector<std::optional<Sliders>> bodies() {
+    return {
+        std::nullopt,
+        Sliders{.stoutness = 0, .bust = 0, .height = 0, .leg_length = 0},
+        Sliders{.stoutness = 1, .bust = 1, .height = 1, .leg_length = 1},
+        Sliders{.stoutness = 1, .bust = 0, .height = 0, .leg_length = 1},
+        Sliders{.stoutness = 0, .bust = 1, .height = 1, .leg_length = 0},
+        Sliders{.stoutness = 0.5f, .bust = 0.5f, .height = 0.5f, .leg_length = 0.5f},
+    };
+}
+
+std::string body_name(const std::optional<Sliders>& sliders, std::uint8_t build) {
+    if (!sliders) return fmt::format("build {}", build);
+    return fmt::format("sliders {}/{}/{}/{}", sliders->stoutness, sliders->bust, sliders->height, sliders->leg_length);
+}
+
+Findings at_rest(const Wearer& wearer) {
+    Findings findings;
+    for (std::uint8_t frame = 0; frame < 3; ++frame) {
+        for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{128}, std::uint8_t{255}}) {
+            for (const auto& sliders : bodies()) {
+                if (sliders && build != 128) continue;
+                Look look = look_of(wearer, frame, build);
+                look.pinned = sliders;
+                for (const Level level : enum_values<Level>) {
+                    const std::string name =
+                        fmt::format("frame {}, {}, {}", frame, body_name(sliders, build), name_of(level));
+                    for (const Fault& fault : faults_of(dressed(look, level), nullptr)) findings.add(name, fault);
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+/// A character settled for a while into each of the rig's stances.
+struct Stanced {
+    std::string_view name;
+    RigInput input;
+};
+
+constexpr Stanced STANCES[] = {
+    {"walking", {.speed = 2}},
+    {"at war", {.war = true}},
+    {"seated", {.stance = Stance::Seated}},
+    {"hands folded", {.stance = Stance::HandsFolded}},
+    {"on the ground", {.stance = Stance::OnGround}},
+    {"bent walk", {.speed = 1.6f, .stance = Stance::BentWalk}},
+    {"down", {.down = true}},
+};
+
+BoneFrame settled(const Look& look, const RigInput& input) {
+    constexpr float STEP = 0.02f;
+    Anim anim(rig_info(look, {}), look.seed());
+    RigInput moving = input;
+    for (int frame = 0; frame < 100; ++frame) {
+        moving.moved = input.speed * STEP;
+        (void)anim.update(STEP, moving, {});
+    }
+    return anim.update(0, moving, {});
+}
+
+Findings in_stances(const Wearer& wearer) {
+    Findings findings;
+    for (std::uint8_t frame = 0; frame < 3; ++frame) {
+        for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+            const Look look = look_of(wearer, frame, build);
+            for (const auto& [stance, input] : STANCES) {
+                const std::string name = fmt::format("frame {}, build {}, {}", frame, build, stance);
+                Dressed figure = dressed(look, Level::Near);
+                const Moves moves = moves_of(figure, settled(look, input));
+                pose(figure, moves);
+                for (const Fault& fault : faults_of(figure, &moves)) findings.add(name, fault);
+                sunk_in(figure, name, findings);
+            }
+        }
+    }
+    return findings;
+}
+
+/// Each wearer is dressed once for the garments' test and the kit's.
+class Clearance : public testing::TestWithParam<Wearer> {
+protected:
+    static const Findings& rest() { return cached(rest_, at_rest); }
+    static const Findings& posed() { return cached(posed_, in_stances); }
+
+private:
+    static const Findings& cached(std::vector<std::pair<std::string_view, Findings>>& cache,
+                                  Findings (*find)(const Wearer&)) {
+        const Wearer& wearer = GetParam();
+        for (const auto& [name, findings] : cache) {
+            if (name == wearer.name) return findings;
+        }
+        return cache.emplace_back(wearer.name, find(wearer)).second;
+    }
+
+    static inline std::vector<std::pair<std::string_view, Findings>> rest_;
+    static inline std::vector<std::pair<std::string_view, Findings>> posed_;
+};
+
+TEST_P(Clearance, GarmentsClearWhatTheyCoverAtRest) { EXPECT_TRUE(rest().garments.empty()) << rest().garments; }
+
+TEST_P(Clearance, KitItemsClearWhatTheyCoverAtRest) { EXPECT_TRUE(rest().kit.empty()) << rest().kit; }
+
+TEST_P(Clearance, GarmentsClearWhatTheyCoverAndTheGroundInEveryStance) {
+    EXPECT_TRUE(posed().garments.empty()) << posed().garments;
+}
+
+TEST_P(Clearance, KitItemsClearWhatTheyCoverAndTheGroundInEveryStance) {
+    EXPECT_TRUE(posed().kit.empty()) << posed().kit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wardrobe, Clearance, testing::ValuesIn(wearers()),
+                         [](const testing::TestParamInfo<Wearer>& wearer) { return std::string(wearer.param.name); });
+
+}  // namespace
+}  // namespace ithmoor::toon
