@@ -11,7 +11,11 @@
 namespace ithmoor::toon::rig {
 namespace {
 
-constexpr float JUMP_SECONDS = 0.8252981f;  ///< From level ground to level ground.
+// The movement rules' take-off speed and gravity, in centimetres and seconds: a leap's time from level ground to
+// level ground is twice the speed over the gravity.
+constexpr double JUMP_SPEED = 796;
+constexpr double GRAVITY = 1929;
+constexpr auto JUMP_SECONDS = static_cast<float>(2 * JUMP_SPEED / GRAVITY);
 constexpr V3 BLADE_ON_GUARD{0.12f, 0.55f, -0.85f};
 
 /// Rises from 0 to 1 and falls back as `progress` goes from 0 to 1; the smaller the power, the longer it stays up.

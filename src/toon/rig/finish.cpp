@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/smoothstep.h"
+#include "toon/anatomy/anatomy.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/actions.h"
 #include "toon/rig/anim.h"
@@ -11,7 +12,8 @@
 namespace ithmoor::toon {
 namespace {
 
-constexpr float SHUT_LID = -2.8207965f;
+/// A shut lid turns down from its open tilt to cover the front of the eye.
+constexpr float SHUT_LID = -(PI / 2 + LID_TILT);
 constexpr float SHIELD_YAW = 0.15f;
 constexpr V3 BLADE_AT_REST{0, -0.85303366f, -0.52185589f};  ///< As the kit's sword lies in a hanging hand.
 
