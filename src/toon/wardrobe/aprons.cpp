@@ -53,7 +53,8 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
 Sec bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     const float waist = tied_at(ctx.dims);
     const auto ring = [&](float y) {
-        return Sec{.y = y, .girth = ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), .paint = cut.paint};
+        const Girth girth = ctx.over_top(y, ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), cut.ease + 0.002f);
+        return Sec{.y = y, .girth = girth, .paint = cut.paint};
     };
     Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
     clear_between(

@@ -48,8 +48,11 @@ void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
 
 void band(const Ctx& ctx, Mesh& mesh, const BandSpec& spec) {
     constexpr float BEVEL = 0.004f;
+    // It is worn over the top, and stays as far off it where the top stands out beyond its cut.
+    const float over_clothes = spec.ease - ctx.hang.ease;
     const auto ring = [&](float y, float proud = 0) {
-        return Sec{.y = y, .girth = ctx.trunk(y, spec.ease + proud), .paint = spec.paint};
+        const Girth girth = ctx.over_top(y, ctx.trunk(y, spec.ease + proud), over_clothes + proud);
+        return Sec{.y = y, .girth = girth, .paint = spec.paint};
     };
     const float low = spec.y - spec.width / 2;
     const float high = spec.y + spec.width / 2;
@@ -65,7 +68,9 @@ void belt(const Ctx& ctx, Mesh& mesh) {
     const BandSpec strap{
         .y = ctx.dims.hip_y + 0.135f, .width = 0.038f, .ease = ctx.hang.ease + 0.008f, .thickness = 0.004f};
     band(ctx, mesh, strap);
-    const V3 front{0, strap.y, ctx.front_z(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness))};
+    const Girth face = ctx.over_top(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness),
+                                    strap.ease - ctx.hang.ease + strap.thickness);
+    const V3 front{0, strap.y, ctx.front_z(strap.y, face)};
     if (!ctx.quality.is_far()) buckle(mesh, front);
     if (ctx.quality.is_near()) strap_end(ctx, mesh, front);
 }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/smoothstep.h"
 #include "toon/math/scalar.h"
 #include "toon/wardrobe/measures.h"
+#include "toon/wardrobe/trunk.h"
 
 namespace ithmoor::toon::wardrobe {
 
 Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
     constexpr int PROFILE_STEPS = 6;
     const bool mail_shows = outfit.mail && outfit.outer_top == Top::None;
-    return {
+    Ctx ctx{
         .dims = dims,
         .profile = Torso::of(dims, PROFILE_STEPS).profile,
         .hang = mail_shows ? tops::mail_hang(dims) : tops::hang(outfit.outer_top, dims),
@@ -20,6 +22,8 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .quality = quality,
         .cloak = outfit.cloak.has_value(),
     };
+    ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
+    return ctx;
 }
 
 Girth Ctx::trunk(float y, float ease) const {
@@ -42,7 +46,13 @@ Girth Ctx::trunk_or_skirt(float y, float ease, const Hang& cut) const {
 
 Girth Ctx::surface_at(float y, float ease) const {
     const float top_ease = lerp(hang.hem_ease, hang.ease, smoothstep(pelvis_y(dims), waist_y(dims), y));
-    return trunk_or_skirt(y, top_ease + ease, hang);
+    return over_top(y, trunk_or_skirt(y, top_ease + ease, hang), ease);
+}
+
+Girth Ctx::over_top(float y, Girth girth, float ease) const {
+    const std::optional<Girth> sewn = girth_between(dims, top, y);
+    if (!sewn) return girth;
+    return {std::max(girth.rx, sewn->rx + ease), std::max(girth.rz, sewn->rz + ease)};
 }
 
 Cut Ctx::clothes(float ease) const {

@@ -21,6 +21,8 @@ struct Ctx {
     bool skirt = false;  ///< That top reaches down over the legs.
     Quality quality;
     bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
+    /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
+    Sections top;
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 
@@ -32,6 +34,10 @@ struct Ctx {
 
     /// Round the outermost top, with this much more ease.
     [[nodiscard]] Girth surface_at(float y, float ease) const;
+
+    /// Widens a girth that lies on the outermost top to stand this much off the top as it is sewn, where the top was
+    /// widened beyond its own cut to clear what it covers.
+    [[nodiscard]] Girth over_top(float y, Girth girth, float ease) const;
 
     /// The z of the middle of a girth's front, once the belly and the chest have pushed it out.
     [[nodiscard]] float front_z(float y, Girth girth) const { return bulged(dims, {0, y, -girth.rz}).z; }

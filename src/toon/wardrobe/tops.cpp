@@ -21,26 +21,37 @@ struct ShirtSleeves {
     float billow = 0;
 };
 
-/// Loose to just below the hips, where it shades into its trim, with a collar and a laced slit at the throat.
-void shirt(const Ctx& ctx, Mesh& mesh, const ShirtSleeves& cut) {
-    const Dims& dims = ctx.dims;
+/// Loose to just below the hips, where it shades into its trim.
+TopCut shirt_cut(const Dims& dims) {
     const Hang hang = shirt_hang(dims);
     Rings rings = bodice(dims, {.pelvis = 0.016f, .waist = 0.01f, .chest = 0.01f, .neckline = 0.009f});
     rings.push_back({.y = hang.hem + 0.03f, .ease = 0.022f, .keep = true});
     rings.push_back({.y = hang.hem, .ease = hang.hem_ease, .paint = TRIM, .keep = true});
-    trunk(ctx, mesh, rings, {.hang = hang, .neck_ease = 0.034f, .drop = 0.03f, .covers_to = dims.shoulder_y + 0.015f});
+    return {std::move(rings),
+            {.hang = hang, .neck_ease = 0.034f, .drop = 0.03f, .covers_to = dims.shoulder_y + 0.015f}};
+}
+
+/// With a collar and a laced slit at the throat.
+void shirt(const Ctx& ctx, Mesh& mesh, const ShirtSleeves& cut) {
+    const Dims& dims = ctx.dims;
+    trunk(ctx, mesh, shirt_cut(dims));
     collar(ctx, mesh, {.height = 0.034f, .spread = 0.012f});
     sleeves(ctx, mesh,
             {.end = cut.end, .cuff = cut.cuff, .ease_top = 0.008f, .ease_end = 0.006f, .billow = cut.billow});
     laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.1f, .ease = 0.01f, .shade = 0.85f});
 }
 
-/// Roomier than a shirt and skirted, with the lining showing as its collar.
+/// Roomier than a shirt and skirted.
+TopCut tunic_cut(const Dims& dims, const Hang& hang) {
+    const Rings body = bodice(dims, {.pelvis = 0.022f, .waist = 0.014f, .chest = 0.018f, .neckline = 0.0162f});
+    return {with_skirt(body, dims, hang, 0.03f),
+            {.hang = hang, .neck_ease = 0.034f, .drop = 0.035f, .covers_to = dims.shoulder_y + 0.01f}};
+}
+
+/// With the lining showing as its collar.
 void tunic(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     const Dims& dims = ctx.dims;
-    const Rings body = bodice(dims, {.pelvis = 0.022f, .waist = 0.014f, .chest = 0.018f, .neckline = 0.0162f});
-    trunk(ctx, mesh, with_skirt(body, dims, hang, 0.03f),
-          {.hang = hang, .neck_ease = 0.034f, .drop = 0.035f, .covers_to = dims.shoulder_y + 0.01f});
+    trunk(ctx, mesh, tunic_cut(dims, hang));
     collar(ctx, mesh, {.paint = LINING, .height = 0.03f, .spread = 0.01f});
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
@@ -51,6 +62,10 @@ void tunic(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.09f, .ease = 0.018f, .shade = 0.8f});
 }
 
+/// The bands of trim round the hems of the laced dresses.
+constexpr float KIRTLE_HEM_BAND = 0.045f;
+constexpr float GOWN_HEM_BAND = 0.07f;
+
 struct DressCut {
     Top top;
     float hem_band = 0;
@@ -58,17 +73,24 @@ struct DressCut {
     float sleeve_flare = 0;
 };
 
-/// A close bodice, laced down to the waist from a low, wide neckline, over a full skirt.
-void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
-    const Dims& dims = ctx.dims;
-    const Hang hang = tops::hang(cut.top, dims);
+/// How far a laced dress's neckline dips in front.
+constexpr float DRESS_DROP = 0.05f;
+
+/// A close bodice with a low, wide neckline, over a full skirt.
+TopCut dress_cut(const Dims& dims, Top top, float hem_band) {
+    const Hang hang = tops::hang(top, dims);
     Rings body = bodice(dims, {.pelvis = 0.02f, .waist = 0.008f, .chest = 0.01f, .neckline = 0.009f});
     body[0] = {.y = dims.shoulder_y, .ease = 0.006f, .keep = true};
     body[1].y = dims.shoulder_y - 0.02f;
+    return {with_skirt(body, dims, hang, hem_band),
+            {.hang = hang, .drop = DRESS_DROP, .covers_to = dims.shoulder_y - DRESS_DROP}};
+}
 
-    const float drop = 0.05f;
-    const float front_edge = dims.shoulder_y - drop;
-    trunk(ctx, mesh, with_skirt(body, dims, hang, cut.hem_band), {.hang = hang, .drop = drop, .covers_to = front_edge});
+/// Laced down to the waist.
+void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
+    const Dims& dims = ctx.dims;
+    const float front_edge = dims.shoulder_y - DRESS_DROP;
+    trunk(ctx, mesh, dress_cut(dims, cut.top, cut.hem_band));
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
              .cuff = {.height = cut.cuff_height, .ease = 0.003f},
@@ -106,6 +128,30 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     panel(ctx, mesh, sections, BAND_SEGMENTS, BAND_ARC);
 }
 
+/// Wide and nearly to the ground, with a high collar.
+TopCut robe_cut(const Dims& dims) {
+    const Hang hang = tops::hang(Top::Robe, dims);
+    const Rings body = bodice(dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.027f});
+    return {with_skirt(body, dims, hang, 0.05f), {.hang = hang, .neck_ease = 0.04f, .covers_to = whole_torso(dims)}};
+}
+
+/// Sleeveless and hip-length, worn over a shirt.
+TopCut jerkin_cut(const Dims& dims) {
+    const Hang hang = tops::hang(Top::Jerkin, dims);
+    // It has no upper edge: it dives into the body below the shoulders, so far that a slim one's top ring is a pole.
+    const std::array<EasePoint, 7> fit{{
+        {pelvis_y(dims), 0.026f},
+        {waist_y(dims), 0.022f},
+        {chest_y(dims), 0.024f},
+        {dims.shoulder_y - 0.085f, 0.02f},
+        {dims.shoulder_y - 0.05f, -0.01f},
+        {dims.shoulder_y - 0.02f, -0.045f},
+        {neckline_y(dims), -0.06f},
+    }};
+    return {with_hem_band(bodice(dims, fit), hang, 0.026f),
+            {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true}};
+}
+
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
     for (const float above_hip : {0.12f, 0.19f, 0.26f, 0.33f}) {
         const float y = ctx.dims.hip_y + above_hip;
@@ -124,6 +170,22 @@ Rings gambeson_rings(const Dims& dims, const Hang& hang) {
         rings.push_back({.y = y, .ease = ease_at(fit, y) + skirt_ease});
     }
     return with_hem_band(std::move(rings), hang, 0.03f);
+}
+
+/// A padded coat to the thighs, quilted when near.
+TopCut gambeson_cut(const Dims& dims, const Quality& quality) {
+    const Hang hang = tops::hang(Top::Gambeson, dims);
+    const float quilt = quality.is_near() ? 0.006f : 0;
+    return {gambeson_rings(dims, hang),
+            {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = whole_torso(dims)}};
+}
+
+/// A mail shirt to below the hips, bound at its hem.
+TopCut mail_cut(const Dims& dims) {
+    const Hang hang = mail_hang(dims);
+    Rings body = bodice(dims, {.pelvis = 0.018f, .waist = 0.014f, .chest = 0.016f, .neckline = 0.0144f});
+    body.push_back({.y = dims.hip_y, .ease = 0.022f});
+    return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = whole_torso(dims)}};
 }
 
 void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
@@ -152,7 +214,11 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     Sections sections = fitted(ctx, rings, hang);
     const int segments = ctx.quality.count(8, 6, 6);
     const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
-    clear_between(dims, sections, what_shows_under(ctx, neckline_y(dims), mail_hang(dims)), 0);
+    // It also stays off the top under it as that is sewn, which may stand out beyond the mail's cut.
+    constexpr float OFF_THE_TOP = 0.002f;
+    const Cut under = what_shows_under(ctx, neckline_y(dims), mail_hang(dims));
+    clear_between(
+        dims, sections, [&](float y) { return ctx.over_top(y, under(y), OFF_THE_TOP); }, 0);
     panel(ctx, mesh, sections, segments, arc);
     cover_torso(dims, mesh, neckline_y(dims));
 }
@@ -181,20 +247,18 @@ void tunic_short(const Ctx& ctx, Mesh& mesh) { tunic(ctx, mesh, hang(Top::TunicS
 void tunic_long(const Ctx& ctx, Mesh& mesh) { tunic(ctx, mesh, hang(Top::TunicLong, ctx.dims)); }
 
 void kirtle(const Ctx& ctx, Mesh& mesh) {
-    laced_dress(ctx, mesh, {.top = Top::Kirtle, .hem_band = 0.045f, .cuff_height = 0.02f});
+    laced_dress(ctx, mesh, {.top = Top::Kirtle, .hem_band = KIRTLE_HEM_BAND, .cuff_height = 0.02f});
 }
 
 void gown(const Ctx& ctx, Mesh& mesh) {
-    laced_dress(ctx, mesh, {.top = Top::Gown, .hem_band = 0.07f, .cuff_height = 0.03f, .sleeve_flare = 0.065f});
+    laced_dress(ctx, mesh, {.top = Top::Gown, .hem_band = GOWN_HEM_BAND, .cuff_height = 0.03f, .sleeve_flare = 0.065f});
 }
 
-/// Wide and nearly to the ground, with a high collar, a band down the front and bell sleeves.
+/// With a band down the front and bell sleeves.
 void robe(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Robe, dims);
-    const Rings body = bodice(dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.027f});
-    trunk(ctx, mesh, with_skirt(body, dims, hang, 0.05f),
-          {.hang = hang, .neck_ease = 0.04f, .covers_to = whole_torso(dims)});
+    trunk(ctx, mesh, robe_cut(dims));
     collar(ctx, mesh, {.height = 0.045f, .spread = 0.02f});
     front_band(ctx, mesh, hang);
     sleeves(ctx, mesh,
@@ -205,33 +269,21 @@ void robe(const Ctx& ctx, Mesh& mesh) {
              .flare = 0.05f});
 }
 
-/// Sleeveless and hip-length, laced and buttoned, worn over a shirt.
+/// Laced and buttoned.
 void jerkin(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
-    const Hang hang = tops::hang(Top::Jerkin, dims);
-    // It has no upper edge: it dives into the body below the shoulders, so far that a slim one's top ring is a pole.
-    const std::array<EasePoint, 7> fit{{
-        {pelvis_y(dims), 0.026f},
-        {waist_y(dims), 0.022f},
-        {chest_y(dims), 0.024f},
-        {dims.shoulder_y - 0.085f, 0.02f},
-        {dims.shoulder_y - 0.05f, -0.01f},
-        {dims.shoulder_y - 0.02f, -0.045f},
-        {neckline_y(dims), -0.06f},
-    }};
-    trunk(ctx, mesh, with_hem_band(bodice(dims, fit), hang, 0.026f),
-          {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true});
+    trunk(ctx, mesh, jerkin_cut(dims));
     laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }
 
-/// A padded, quilted coat to the thighs, with a high collar, closed by toggles.
+/// With a high collar, closed by toggles.
 void gambeson(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Gambeson, dims);
-    const float quilt = ctx.quality.is_near() ? 0.006f : 0;
-    trunk(ctx, mesh, gambeson_rings(dims, hang),
-          {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = whole_torso(dims)});
+    const TopCut cut = gambeson_cut(dims, ctx.quality);
+    const float quilt = cut.spec.quilt;
+    trunk(ctx, mesh, cut);
     collar(ctx, mesh, {.height = 0.05f, .spread = 0.02f});
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
@@ -243,14 +295,10 @@ void gambeson(const Ctx& ctx, Mesh& mesh) {
     if (ctx.quality.is_near()) gambeson_toggles(ctx, mesh, hang.hem);
 }
 
-/// A mail shirt to below the hips and the elbows, bound at its edges.
+/// To the elbows, with a collar.
 void mail(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
-    const Hang hang = mail_hang(dims);
-    Rings body = bodice(dims, {.pelvis = 0.018f, .waist = 0.014f, .chest = 0.016f, .neckline = 0.0144f});
-    body.push_back({.y = dims.hip_y, .ease = 0.022f});
-    trunk(ctx, mesh, with_hem_band(body, hang, 0.018f),
-          {.hang = hang, .neck_ease = 0.034f, .covers_to = whole_torso(dims)});
+    trunk(ctx, mesh, mail_cut(dims));
     collar(ctx, mesh, {.height = 0.024f, .spread = 0.01f});
     sleeves(ctx, mesh,
             {.end = elbow_y(dims) - 0.01f,
@@ -265,5 +313,28 @@ void tabard_front(const Ctx& ctx, Mesh& mesh) {
 }
 
 void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
+
+Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
+    const Dims& dims = ctx.dims;
+    const TopCut cut = [&] {
+        switch (top) {
+            case Top::None:
+            case Top::Tabard: return mail_under ? mail_cut(dims) : shirt_cut(dims);
+            case Top::Jerkin: return jerkin_cut(dims);
+            case Top::TunicShort:
+            case Top::TunicLong: return tunic_cut(dims, hang(top, dims));
+            case Top::Gambeson: return gambeson_cut(dims, ctx.quality);
+            case Top::Gown: return dress_cut(dims, top, GOWN_HEM_BAND);
+            case Top::Kirtle: return dress_cut(dims, top, KIRTLE_HEM_BAND);
+            case Top::Robe: return robe_cut(dims);
+        }
+        return shirt_cut(dims);
+    }();
+    Sections sections = trunk_sections(ctx, cut);
+    // The quilting's ridges stand out of the rings.
+    for (Sec& section : sections)
+        section.girth = {section.girth.rx + cut.spec.quilt, section.girth.rz + cut.spec.quilt};
+    return sections;
+}
 
 }  // namespace ithmoor::toon::wardrobe::tops

@@ -146,18 +146,24 @@ Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) 
     };
 }
 
-void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec) {
-    const Rings kept = ctx.thin(rings);
-    Sections sections = fitted(ctx, kept, spec.hang);
+Sections trunk_sections(const Ctx& ctx, const TopCut& cut) {
+    const TrunkSpec& spec = cut.spec;
+    Sections sections = fitted(ctx, ctx.thin(cut.rings), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
-    const int segments = ctx.quality.count(14, 8, 6);
     // Only the corners are made to clear: a shirt widened by its flat sides would stand through the top over it, which
     // is cut round the shirt as it would be without.
     clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    return sections;
+}
+
+void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut) {
+    const TrunkSpec& spec = cut.spec;
+    const Sections sections = trunk_sections(ctx, cut);
+    const int segments = ctx.quality.count(14, 8, 6);
     mesh.lathe(sections, {.segments = segments,
                           .skin = skirt_skin(ctx.dims),
-                          .shape = trunk_shape(ctx, spec, sections.size() - 1, kept.front().ease)});
+                          .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
     cover_torso(ctx.dims, mesh, spec.covers_to);
 }
 

@@ -48,8 +48,21 @@ struct TrunkSpec {
     bool over_a_shirt = false;       ///< Which hides the skin above that: the top may end inside it.
 };
 
+/// The rings of a top's body and how they are sewn.
+struct TopCut {
+    Rings rings;
+    TrunkSpec spec;
+};
+
+/// The sections of a top's body as it is sewn at the context's level, widened to clear what it covers.
+[[nodiscard]] Sections trunk_sections(const Ctx& ctx, const TopCut& cut);
+
+/// The body of the outermost top of these, as `trunk_sections` sews it, standing as far out as its quilting: mail
+/// or the shirt for `Top::None` and under a tabard, whose panels are not closed round the body.
+[[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
+
 /// The closed body of a top, with its skirt.
-void trunk(const Ctx& ctx, Mesh& mesh, const Rings& rings, const TrunkSpec& spec);
+void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut);
 
 struct CollarSpec {
     Paint paint = TRIM;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -69,7 +70,8 @@ Surfaces dummy_in(const Fitting& fitting, const Sliders& sliders, Level level) {
     const Look look{.hair_color = 1, .brows = 2, .nose = 1, .mouth = 2, .hair_force = Hair::Buzz};
     const Fit fit(look.frame(), dims_of(sliders));
     const FaceLayout face = face_layout(look.face().eye, fit.dims);
-    const auto ctx = wardrobe::Ctx::of(fit.dims, {level}, {.outer_top = fitting.outer_top});
+    const bool mail = std::ranges::find(fitting.under, "mail") != fitting.under.end();
+    const auto ctx = wardrobe::Ctx::of(fit.dims, {level}, {.mail = mail, .outer_top = fitting.outer_top});
     Sink sink(rig::skel(fit.dims, face).joints(), level);
 
     std::vector<Hide> hides;
