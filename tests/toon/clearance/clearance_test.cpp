@@ -4,6 +4,10 @@
 // a small margin to the first surface of any layer that is put on after it, and the bare body is the first layer of
 // all. A ray sees only what the bones of its own part move, so that an arm hanging over an apron is not the apron's
 // fault. Posed figures are tested in the space of each ray's bone, and must also keep off the ground.
+//
+// Some faults are known and not yet mended. They are listed beside this test, each kind with the worst depth that it
+// reaches; the test fails on any other, on one that goes deeper than listed, and on a listed one that is gone, so that
+// the list can only shrink. ITHMOOR_WRITE_OPEN_FAULTS=1 rewrites the list from what the test finds.
 
 #include <algorithm>
 #include <array>
