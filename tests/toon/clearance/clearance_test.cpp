@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -339,6 +340,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                 const V3 origin{axis.x, y, axis.z};
                 const V3 direction{-std::sin(azimuth), 0, -std::cos(azimuth)};
                 std::vector<std::vector<float>> hits;
+                hits.reserve(bands.size());
                 for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
                 for (std::size_t outer = 1; outer < hits.size(); ++outer) {
                     if (hits[outer].empty()) continue;
@@ -388,7 +390,9 @@ struct Kind {
     std::string part;   ///< The axis of the rays that found it.
     std::string level;  ///< At rest the level of detail; posed, the stance, as seen near.
 
-    friend auto operator<=>(const Kind&, const Kind&) = default;
+    friend bool operator<(const Kind& a, const Kind& b) {
+        return std::tie(a.outer, a.inner, a.part, a.level) < std::tie(b.outer, b.inner, b.part, b.level);
+    }
 };
 
 /// The faults of many figures, each kind once with its worst case and how often it was found.
