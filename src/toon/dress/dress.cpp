@@ -65,9 +65,9 @@ void add_kit_hands(Sink& sink, const Dresser& dresser, const Hides& hides, Frame
     }
 }
 
-bool shows_from_afar(std::string_view item) { return item != "belt" && item != "pouch"; }
-
 }  // namespace
+
+bool shows_from_afar(std::string_view item) { return item != "belt" && item != "pouch"; }
 
 void dress(Sink& sink, const Look& look, const Measurements& measured, const Quality& quality) {
     const auto clothes = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);

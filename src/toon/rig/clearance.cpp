@@ -25,6 +25,9 @@ struct ScabbardSwing {
 
 constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 
+/// How high above the ground a hem is kept when the body sits low.
+constexpr float HEM_CLEARANCE = 0.003f;
+
 V3 position_of(const LimbProbe& probe, const PerBone<M4>& bones) {
     V3 position;
     for (std::size_t slot = 0; slot < probe.joints.size(); ++slot) {
@@ -149,6 +152,18 @@ std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
     if (lift > 0) hung.origin += lift * body.basis.rows[1];
     if (!(swing != 0 || lift > 0)) return std::nullopt;
     return hung;
+}
+
+float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body) {
+    if (!cloth) return 0;
+    const V3 pivot = rig.skel.offsets[bone];
+    float swing = 0;
+    for (const float x : {cloth->min.x, cloth->max.x}) {
+        for (const float z : {cloth->min.z, cloth->max.z}) {
+            swing = std::max(swing, swing_to_lift(body, pivot, {x, cloth->min.y, z}, HEM_CLEARANCE));
+        }
+    }
+    return swing;
 }
 
 V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {

@@ -13,6 +13,10 @@ namespace ithmoor::toon::rig {
 /// after some 45 degrees.
 void clear_arms(Pose& pose, const RigInfo& rig);
 
+/// The least swing back, in radians, of the cloth at the rear that hangs from `bone` (the back flap or the cloak), that
+/// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
+[[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+
 /// Where the shield hangs on the back: left of a satchel, and behind the cloth, whose bones have these rotations.
 [[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak);
 

@@ -38,30 +38,36 @@ void turn_joints(BoneFrame& frame, const Pose& pose) {
 float flap_follow(bool skirt, float bent) { return skirt ? 0.8f * (1 - 0.1f * bent) : 0.9f * (1 - 0.15f * bent); }
 
 /// The foremost thigh lifts it. A skirt rides higher in the bent walk, or the knees would come through.
-M3 front_flap_rotation(const Anim& anim, const Pose& pose) {
+/// Where the hem of the back would reach the ground, the front lies along the thighs instead.
+M3 front_flap_rotation(const Anim& anim, const Pose& pose, bool on_ground) {
     const float bent = smoothstep(anim.stance.bent_walk);
     const float follow = flap_follow(anim.gear.skirt, bent);
     const float thigh = std::max({pose.leg_l.x, pose.leg_r.x, 0.0f});
     const float angle = anim.gear.skirt ? thigh * lerp(follow, 0.9f, bent) + 0.05f * bent : thigh * follow;
-    return M3::about_x(std::min(angle, 1.5f));
+    return M3::about_x(std::min(on_ground ? std::max(angle, thigh) : angle, 1.5f));
 }
 
-M3 back_flap_rotation(const Anim& anim, const Pose& pose) {
+/// The hindmost thigh swings it back, and so does the ground that its hem would reach.
+float back_flap_angle(const Anim& anim, const Pose& pose, float lift) {
     const float thigh = std::min({pose.leg_l.x, pose.leg_r.x, 0.0f});
-    return M3::about_x(std::max(thigh * flap_follow(anim.gear.skirt, smoothstep(anim.stance.bent_walk)), -1.0f));
+    const float follow = std::max(thigh * flap_follow(anim.gear.skirt, smoothstep(anim.stance.bent_walk)), -1.0f);
+    return std::min(follow, -lift);
 }
 
-/// It streams out behind a runner, unless a shield on the back pins it down.
-M3 cloak_rotation(const Anim& anim, bool drawn) {
+/// It streams out behind a runner, unless a shield on the back pins it down, and lies back on the ground that its hem
+/// would reach.
+M3 cloak_rotation(const Anim& anim, bool drawn, float on_ground) {
     const bool pinned = anim.gear.shield && !drawn;
     const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
-    return M3::about_x(-lift) * M3::about_z(-0.05f * anim.turn);
+    return M3::about_x(-std::max(lift, on_ground)) * M3::about_z(-0.05f * anim.turn);
 }
 
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, bool drawn) {
-    const M3 back_flap = back_flap_rotation(anim, pose);
-    const M3 cloak = cloak_rotation(anim, drawn);
-    frame.rotations[Bone::FlapFront] = Quat::of(front_flap_rotation(anim, pose));
+    const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
+    const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
+    const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
+    const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
+    frame.rotations[Bone::FlapFront] = Quat::of(front_flap_rotation(anim, pose, lift > 0));
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
     frame.rotations[Bone::Cloak] = Quat::of(cloak);
     frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);

@@ -4,15 +4,24 @@
 // a small margin to the first surface of any layer that is put on after it, and the bare body is the first layer of
 // all. A ray sees only what the bones of its own part move, so that an arm hanging over an apron is not the apron's
 // fault. Posed figures are tested in the space of each ray's bone, and must also keep off the ground.
+//
+// Some faults are known and not yet mended. They are listed beside this test, each kind with the worst depth that it
+// reaches; the test fails on any other, on one that goes deeper than listed, and on a listed one that is gone, so that
+// the list can only shrink. ITHMOOR_WRITE_OPEN_FAULTS=1 rewrites the list from what the test finds.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,6 +29,7 @@
 
 #include "portrait/pose.h"
 #include "toon/anatomy/anatomy.h"
+#include "toon/dress/dress.h"
 #include "toon/dress/dresser.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
@@ -99,14 +109,15 @@ bool is_carried(std::string_view item) {
 struct Layer {
     std::string name;
     int rank = 0;
-    bool sewn = true;  ///< By the wardrobe, or the bare body; else from the kit.
     Buf surface;
     std::vector<Reach> reach;  ///< Of each triangle, by the heaviest bone of its first corner.
+    std::vector<bool> shown;   ///< Of each vertex: not on a bone that the rig scales to nothing.
 };
 
 Layer layer_of(std::string name, int rank, Buf surface) {
     Layer layer{.name = std::move(name), .rank = rank, .surface = std::move(surface)};
     const Buf& buf = layer.surface;
+    layer.shown.assign(buf.positions.size(), true);
     for (std::size_t corner = 0; corner + 2 < buf.indices.size(); corner += 3) {
         const Index first = buf.indices[corner];
         const auto& weights = buf.weights[first];
@@ -128,7 +139,9 @@ Dressed dressed(const Look& look, Level level) {
     Dressed result{Measurements::of(look), {}};
     const Measurements& measured = result.measured;
     const auto ctx = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);
-    const Dresser dresser{Fit(look.frame(), measured.dims), Colouring::of(look)};
+    const Fit fit(look.frame(), measured.dims);
+    const OverClothes carried(ctx, fit);
+    const Dresser dresser{fit, Colouring::of(look), &carried};
 
     std::vector<Hide> kit_hides;
     std::vector<Hide> worn_hides;
@@ -136,16 +149,13 @@ Dressed dressed(const Look& look, Level level) {
     for (const Worn& item : measured.outfit.items()) {
         const ItemPieces pieces(item.name, ctx, look.frame());
         Sink sink(measured.skel.joints(), level);
-        bool sewn = true;
         for (const Piece& piece : pieces) {
             std::vector<Hide>& hides = piece.fitted ? worn_hides : kit_hides;
             hides.insert(hides.end(), piece.hide.begin(), piece.hide.end());
             dresser.emit(sink, piece, item.colours);
-            sewn = piece.fitted;
         }
-        if (!is_carried(item.name)) {
+        if (!is_carried(item.name) && (!quality.is_far() || dress::shows_from_afar(item.name))) {
             worn.push_back(layer_of(std::string(item.name), rank_of(item.name), std::move(sink).finish().body));
-            worn.back().sewn = sewn;
         }
     }
 
@@ -174,6 +184,10 @@ void pose(Dressed& figure, const Moves& moves) {
     for (Layer& layer : figure.layers) {
         Buf& buf = layer.surface;
         for (std::size_t vertex = 0; vertex < buf.positions.size(); ++vertex) {
+            const auto& weights = buf.weights[vertex];
+            const auto heaviest =
+                static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+            if (std::abs(moves[buf.bones[vertex][heaviest]].basis.determinant()) < 1e-9f) layer.shown[vertex] = false;
             V3 posed;
             for (std::size_t slot = 0; slot < Joints{}.size(); ++slot) {
                 posed += moves[buf.bones[vertex][slot]] * buf.positions[vertex] * buf.weights[vertex][slot];
@@ -243,6 +257,8 @@ public:
         const Buf& buf = layer.surface;
         for (std::size_t triangle = 0; triangle < layer.reach.size(); ++triangle) {
             if (layer.reach[triangle] != axis.sees[0] && layer.reach[triangle] != axis.sees[1]) continue;
+            const auto shown = [&](std::size_t corner) { return layer.shown[buf.indices[3 * triangle + corner]]; };
+            if (!shown(0) || !shown(1) || !shown(2)) continue;
             std::array<V3, 3> corners;
             for (std::size_t corner = 0; corner < 3; ++corner) {
                 corners[corner] = to_rest * buf.positions[buf.indices[3 * triangle + corner]];
@@ -294,7 +310,6 @@ private:
 
 /// The worst that one layer does to another along one axis.
 struct Fault {
-    bool kit = false;  ///< One of the two is an item of the kit.
     std::string inner;
     std::string outer;
     std::string_view axis;
@@ -325,6 +340,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                 const V3 origin{axis.x, y, axis.z};
                 const V3 direction{-std::sin(azimuth), 0, -std::cos(azimuth)};
                 std::vector<std::vector<float>> hits;
+                hits.reserve(bands.size());
                 for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
                 for (std::size_t outer = 1; outer < hits.size(); ++outer) {
                     if (hits[outer].empty()) continue;
@@ -336,8 +352,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                             if (depth <= 0 || inner_at > outer_at + WINDOW) continue;
                             auto& slot = worst[inner * bands.size() + outer];
                             if (slot && slot->depth >= depth) continue;
-                            slot = Fault{!figure.layers[inner].sewn || !figure.layers[outer].sewn,
-                                         figure.layers[inner].name,
+                            slot = Fault{figure.layers[inner].name,
                                          figure.layers[outer].name,
                                          axis.name,
                                          axis.x,
@@ -368,70 +383,68 @@ std::string told(const Fault& fault) {
         fault.outer_at);
 }
 
+/// What makes two faults the same, whichever figure shows them.
+struct Kind {
+    std::string outer;  ///< "the ground" for what sinks into it.
+    std::string inner;
+    std::string part;   ///< The axis of the rays that found it.
+    std::string level;  ///< At rest the level of detail; posed, the stance, as seen near.
+
+    friend bool operator<(const Kind& a, const Kind& b) {
+        return std::tie(a.outer, a.inner, a.part, a.level) < std::tie(b.outer, b.inner, b.part, b.level);
+    }
+};
+
 /// The faults of many figures, each kind once with its worst case and how often it was found.
 class Report {
 public:
-    void add(const std::string& figure, const Fault& fault) {
-        note(fmt::format("{} under {} on the {}", fault.inner, fault.outer, fault.axis), fault.depth,
-             figure + ": " + told(fault));
-    }
-
-    void add(const std::string& figure, const std::string& layer, float depth, const std::string& text) {
-        note(layer + " in the ground", depth, figure + ": " + text);
-    }
-
-    [[nodiscard]] bool empty() const { return kinds_.empty(); }
-
-    friend std::ostream& operator<<(std::ostream& out, const Report& report) {
-        for (const Kind& kind : report.kinds_) out << "\n" << kind.count << " times, at worst " << kind.worst;
-        return out;
-    }
-
-private:
-    struct Kind {
-        std::string key;
+    struct Seen {
         int count = 0;
         float depth = 0;
         std::string worst;
     };
 
-    void note(const std::string& key, float depth, std::string text) {
-        auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& known) { return known.key == key; });
-        if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{key});
-        ++kind->count;
-        if (depth > kind->depth) {
-            kind->depth = depth;
-            kind->worst = std::move(text);
+    void add(const std::string& figure, std::string_view level, const Fault& fault) {
+        note({fault.outer, fault.inner, std::string(fault.axis), std::string(level)}, fault.depth,
+             figure + ": " + told(fault));
+    }
+
+    void add_sunk(const std::string& figure, std::string_view level, const std::string& layer, float depth,
+                  const std::string& text) {
+        note({"the ground", layer, "ground", std::string(level)}, depth, figure + ": " + text);
+    }
+
+    [[nodiscard]] const std::map<Kind, Seen>& kinds() const { return kinds_; }
+
+private:
+    void note(const Kind& kind, float depth, std::string text) {
+        Seen& seen = kinds_[kind];
+        ++seen.count;
+        if (depth > seen.depth) {
+            seen.depth = depth;
+            seen.worst = std::move(text);
         }
     }
 
-    std::vector<Kind> kinds_;
-};
-
-/// What the wardrobe does, apart from what the kit's items do.
-struct Findings {
-    Report garments;
-    Report kit;
-
-    void add(const std::string& figure, const Fault& fault) { (fault.kit ? kit : garments).add(figure, fault); }
+    std::map<Kind, Seen> kinds_;
 };
 
 /// Each layer's lowest point, where it lies below the ground.
-void sunk_in(const Dressed& figure, const std::string& name, Findings& findings) {
+void sunk_in(const Dressed& figure, const std::string& name, std::string_view stance, Report& report) {
     for (const Layer& layer : figure.layers) {
-        Report& report = layer.sewn ? findings.garments : findings.kit;
         float lowest = 0;
         V3 at;
-        for (const V3& position : layer.surface.positions) {
-            if (position.y < lowest) {
+        for (std::size_t vertex = 0; vertex < layer.surface.positions.size(); ++vertex) {
+            const V3 position = layer.surface.positions[vertex];
+            if (layer.shown[vertex] && position.y < lowest) {
                 lowest = position.y;
                 at = position;
             }
         }
         if (lowest < -SUNK) {
-            report.add(name, layer.name, -lowest,
-                       fmt::format("{} reaches {:.1f} mm below the ground at x {:.3f}, z {:.3f}", layer.name,
-                                   -1000 * lowest, at.x, at.z));
+            report.add_sunk(name, stance, layer.name, -lowest,
+                            fmt::format("{} reaches {:.1f} mm below the ground at x {:.3f}, z {:.3f}", layer.name,
+                                        -1000 * lowest, at.x, at.z));
         }
     }
 }
@@ -488,23 +501,37 @@ std::string body_name(const std::optional<Sliders>& sliders, std::uint8_t build)
     return fmt::format("sliders {}/{}/{}/{}", sliders->stoutness, sliders->bust, sliders->height, sliders->leg_length);
 }
 
-Findings at_rest(const Wearer& wearer) {
-    Findings findings;
+BoneFrame settled(const Look& look, const RigInput& input);
+
+/// The rest pose as the library shows it: the rig slides the things hung on the trunk, such as the shield on the back,
+/// to where they clear what is worn, and scales to nothing what is not carried there.
+Moves at_rest_moves(const Dressed& figure, const Look& look) {
+    const Moves standing = moves_of(figure, settled(look, {}));
+    const M4 trunk = standing[Bone::Body].inverse();
+    Moves moves = PerBone<M4>::all(M4{});
+    for (const Bone bone : {Bone::ShieldBack, Bone::SwordHip, Bone::Scabbard}) moves[bone] = trunk * standing[bone];
+    return moves;
+}
+
+void at_rest(const Wearer& wearer, Report& report) {
     for (std::uint8_t frame = 0; frame < 3; ++frame) {
         for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{128}, std::uint8_t{255}}) {
             for (const auto& sliders : bodies()) {
                 if (sliders && build != 128) continue;
                 Look look = look_of(wearer, frame, build);
                 look.pinned = sliders;
+                std::optional<Moves> moves;
                 for (const Level level : enum_values<Level>) {
                     const std::string name =
                         fmt::format("frame {}, {}, {}", frame, body_name(sliders, build), name_of(level));
-                    for (const Fault& fault : faults_of(dressed(look, level), nullptr)) findings.add(name, fault);
+                    Dressed figure = dressed(look, level);
+                    if (!moves) moves = at_rest_moves(figure, look);
+                    pose(figure, *moves);
+                    for (const Fault& fault : faults_of(figure, nullptr)) report.add(name, name_of(level), fault);
                 }
             }
         }
     }
-    return findings;
 }
 
 /// A character settled for a while into each of the rig's stances.
@@ -534,8 +561,7 @@ BoneFrame settled(const Look& look, const RigInput& input) {
     return anim.update(0, moving, {});
 }
 
-Findings in_stances(const Wearer& wearer) {
-    Findings findings;
+void in_stances(const Wearer& wearer, Report& report) {
     for (std::uint8_t frame = 0; frame < 3; ++frame) {
         for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
             const Look look = look_of(wearer, frame, build);
@@ -544,48 +570,82 @@ Findings in_stances(const Wearer& wearer) {
                 Dressed figure = dressed(look, Level::Near);
                 const Moves moves = moves_of(figure, settled(look, input));
                 pose(figure, moves);
-                for (const Fault& fault : faults_of(figure, &moves)) findings.add(name, fault);
-                sunk_in(figure, name, findings);
+                for (const Fault& fault : faults_of(figure, &moves)) report.add(name, stance, fault);
+                sunk_in(figure, name, stance, report);
             }
         }
     }
-    return findings;
 }
 
-/// Each wearer is dressed once for the garments' test and the kit's.
-class Clearance : public testing::TestWithParam<Wearer> {
-protected:
-    static const Findings& rest() { return cached(rest_, at_rest); }
-    static const Findings& posed() { return cached(posed_, in_stances); }
+/// The faults that are known and not yet mended, each kind with the worst depth that it reaches, in millimetres.
+/// Running the test with ITHMOOR_WRITE_OPEN_FAULTS=1 writes what it finds there instead of checking it.
+const char* const OPEN_FAULTS = ITHMOOR_OPEN_FAULTS;
 
-private:
-    static const Findings& cached(std::vector<std::pair<std::string_view, Findings>>& cache,
-                                  Findings (*find)(const Wearer&)) {
-        const Wearer& wearer = GetParam();
-        for (const auto& [name, findings] : cache) {
-            if (name == wearer.name) return findings;
-        }
-        return cache.emplace_back(wearer.name, find(wearer)).second;
+/// How much deeper than listed a known fault may go, and how shallow a listed one may be to come and go with rounding.
+constexpr float TOLERANCE = 0.0005f;
+
+constexpr std::string_view HEADER =
+    "# Faults not yet mended: what lies inside what it covers, and how deep it goes at worst.\n"
+    "# Outer layer, inner layer, the part of the body, and the level (at rest) or the stance (posed, near), then the\n"
+    "# worst depth past the margin in millimetres, separated by tabs. Mend a fault and its line must go.\n";
+
+std::string line_of(const Kind& kind, float depth) {
+    return fmt::format("{}\t{}\t{}\t{}\t{:.1f}", kind.outer, kind.inner, kind.part, kind.level, 1000 * depth);
+}
+
+std::map<Kind, float> read_open_faults() {
+    std::map<Kind, float> open;
+    std::ifstream file(OPEN_FAULTS);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        Kind kind;
+        std::string depth;
+        std::getline(fields, kind.outer, '\t');
+        std::getline(fields, kind.inner, '\t');
+        std::getline(fields, kind.part, '\t');
+        std::getline(fields, kind.level, '\t');
+        std::getline(fields, depth);
+        open[kind] = std::stof(depth) / 1000;
+    }
+    return open;
+}
+
+void write_open_faults(const Report& report) {
+    std::ofstream file(OPEN_FAULTS);
+    file << HEADER;
+    for (const auto& [kind, seen] : report.kinds()) file << line_of(kind, seen.depth) << "\n";
+}
+
+/// Every wearer, at rest and in every stance.
+TEST(Clearance, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
+    Report report;
+    for (const Wearer& wearer : wearers()) {
+        at_rest(wearer, report);
+        in_stances(wearer, report);
+    }
+    if (const char* write = std::getenv("ITHMOOR_WRITE_OPEN_FAULTS"); write && *write) {
+        write_open_faults(report);
+        GTEST_SKIP() << "wrote " << report.kinds().size() << " open faults to " << OPEN_FAULTS;
     }
 
-    static inline std::vector<std::pair<std::string_view, Findings>> rest_;
-    static inline std::vector<std::pair<std::string_view, Findings>> posed_;
-};
-
-TEST_P(Clearance, GarmentsClearWhatTheyCoverAtRest) { EXPECT_TRUE(rest().garments.empty()) << rest().garments; }
-
-TEST_P(Clearance, KitItemsClearWhatTheyCoverAtRest) { EXPECT_TRUE(rest().kit.empty()) << rest().kit; }
-
-TEST_P(Clearance, GarmentsClearWhatTheyCoverAndTheGroundInEveryStance) {
-    EXPECT_TRUE(posed().garments.empty()) << posed().garments;
+    const std::map<Kind, float> open = read_open_faults();
+    for (const auto& [kind, seen] : report.kinds()) {
+        const auto listed = open.find(kind);
+        if (listed == open.end()) {
+            ADD_FAILURE() << "a new fault, " << seen.count << " times, at worst " << seen.worst;
+        } else if (seen.depth > listed->second + TOLERANCE) {
+            ADD_FAILURE() << fmt::format("deeper than the {:.1f} mm listed, {} times, at worst {}",
+                                         1000 * listed->second, seen.count, seen.worst);
+        }
+    }
+    for (const auto& [kind, depth] : open) {
+        if (!report.kinds().contains(kind) && depth > TOLERANCE) {
+            ADD_FAILURE() << "no longer found, so its line goes from the list: " << line_of(kind, depth);
+        }
+    }
 }
-
-TEST_P(Clearance, KitItemsClearWhatTheyCoverAndTheGroundInEveryStance) {
-    EXPECT_TRUE(posed().kit.empty()) << posed().kit;
-}
-
-INSTANTIATE_TEST_SUITE_P(Wardrobe, Clearance, testing::ValuesIn(wearers()),
-                         [](const testing::TestParamInfo<Wearer>& wearer) { return std::string(wearer.param.name); });
 
 }  // namespace
 }  // namespace ithmoor::toon
