@@ -100,8 +100,8 @@ void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
              .ease_end = 0.005f,
              .flare = cut.sleeve_flare});
     // Under a belt the laces end just above it, where they would otherwise stand through it.
-    const float bottom = ctx.belt ? belt_y(dims) + BELT_WIDTH / 2 + LACE_CLEAR_OF_BELT : dims.hip_y + 0.12f;
-    laces(ctx, mesh, {.top = front_edge, .bottom = bottom, .ease = 0.012f, .shade = 0.8f});
+    const float end = ctx.belt ? belt_y(dims) + BELT_WIDTH / 2 + LACE_CLEAR_OF_BELT : 0;
+    laces(ctx, mesh, {.top = front_edge, .bottom = dims.hip_y + 0.12f, .end = end, .ease = 0.012f, .shade = 0.8f});
 }
 
 /// A strip of cloth that hangs down the body over part of the way round.
