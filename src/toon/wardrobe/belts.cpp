@@ -5,6 +5,7 @@
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
+#include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::wardrobe::extras {
 namespace {
@@ -66,7 +67,7 @@ void band(const Ctx& ctx, Mesh& mesh, const BandSpec& spec) {
 /// Worn over the outermost top, a little below the waist.
 void belt(const Ctx& ctx, Mesh& mesh) {
     const BandSpec strap{
-        .y = ctx.dims.hip_y + 0.135f, .width = 0.038f, .ease = ctx.hang.ease + 0.008f, .thickness = 0.004f};
+        .y = belt_y(ctx.dims), .width = BELT_WIDTH, .ease = ctx.hang.ease + 0.008f, .thickness = 0.004f};
     band(ctx, mesh, strap);
     const Girth face = ctx.over_top(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness),
                                     strap.ease - ctx.hang.ease + strap.thickness);

@@ -21,6 +21,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .skirt = has_skirt(outfit.outer_top),
         .quality = quality,
         .cloak = outfit.cloak.has_value(),
+        .belt = outfit.belt.has_value() && !outfit.apron,
     };
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
     return ctx;

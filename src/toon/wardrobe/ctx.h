@@ -21,6 +21,7 @@ struct Ctx {
     bool skirt = false;  ///< That top reaches down over the legs.
     Quality quality;
     bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
+    bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
     Sections top;
 

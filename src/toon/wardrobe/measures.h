@@ -10,6 +10,9 @@ namespace ithmoor::toon::wardrobe {
 [[nodiscard]] constexpr float pelvis_y(const Dims& dims) { return dims.hip_y + 0.06f; }
 [[nodiscard]] constexpr float waist_y(const Dims& dims) { return dims.hip_y + 0.17f; }
 [[nodiscard]] constexpr float chest_y(const Dims& dims) { return dims.shoulder_y - 0.13f; }
+/// Of the middle of a belt, which is buckled a little below the waist, and how wide it is.
+[[nodiscard]] constexpr float belt_y(const Dims& dims) { return dims.hip_y + 0.135f; }
+constexpr float BELT_WIDTH = 0.038f;
 /// Where the shoulders have narrowed to the neck.
 [[nodiscard]] constexpr float neckline_y(const Dims& dims) { return dims.shoulder_y + 0.04f; }
 

@@ -75,6 +75,8 @@ struct DressCut {
 
 /// How far a laced dress's neckline dips in front.
 constexpr float DRESS_DROP = 0.05f;
+/// How far above a belt a dress's laces end: a crossing reaches this far above and below its middle.
+constexpr float LACE_CLEAR_OF_BELT = 0.01f;
 
 /// A close bodice with a low, wide neckline, over a full skirt.
 TopCut dress_cut(const Dims& dims, Top top, float hem_band) {
@@ -97,7 +99,9 @@ void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
              .ease_top = 0.007f,
              .ease_end = 0.005f,
              .flare = cut.sleeve_flare});
-    laces(ctx, mesh, {.top = front_edge, .bottom = dims.hip_y + 0.12f, .ease = 0.012f, .shade = 0.8f});
+    // Under a belt the laces end just above it, where they would otherwise stand through it.
+    const float end = ctx.belt ? belt_y(dims) + BELT_WIDTH / 2 + LACE_CLEAR_OF_BELT : 0;
+    laces(ctx, mesh, {.top = front_edge, .bottom = dims.hip_y + 0.12f, .end = end, .ease = 0.012f, .shade = 0.8f});
 }
 
 /// A strip of cloth that hangs down the body over part of the way round.

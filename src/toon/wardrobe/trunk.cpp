@@ -189,7 +189,7 @@ void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     if (!ctx.quality.is_near()) return;
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
-        const float y = stepped(spec.top, spec.bottom, crossing, gaps);
+        const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
         const float z = ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f)) - 0.0015f;
         for (const Side& side : SIDES) {
             mesh.box({.origin = {side.sign * 0.012f, y, z},

@@ -75,7 +75,8 @@ void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
 
 struct LacesSpec {
     float top = 0;
-    float bottom = 0;  ///< Above the pelvis.
+    float bottom = 0;  ///< Above the pelvis. The length down to here sets how many crossings there are.
+    float end = 0;     ///< Where the column stops if above `bottom`, as over a belt: its crossings then lie closer.
     float ease = 0;    ///< Of the cloth that they close.
     float shade = 1;   ///< Of the trim's colour.
 };
