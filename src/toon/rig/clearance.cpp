@@ -150,7 +150,7 @@ std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
     for (const V3 tip : tips) lowest = std::min(lowest, height_in(body, hung * tip));
     const float lift = SCABBARD.clearance - lowest;
     if (lift > 0) hung.origin += lift * body.basis.rows[1];
-    if (!(swing != 0 || lift > 0)) return std::nullopt;
+    if (swing == 0 && lift <= 0) return std::nullopt;
     return hung;
 }
 

@@ -56,10 +56,10 @@ float back_flap_angle(const Anim& anim, const Pose& pose, float lift) {
 
 /// It streams out behind a runner, unless a shield on the back pins it down, and lies back on the ground that its hem
 /// would reach.
-M3 cloak_rotation(const Anim& anim, bool drawn, float on_ground) {
+M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     const bool pinned = anim.gear.shield && !drawn;
     const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
-    return M3::about_x(-std::max(lift, on_ground)) * M3::about_z(-0.05f * anim.turn);
+    return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, bool drawn) {

@@ -30,6 +30,9 @@ namespace {
 /// body far beyond any that players choose, come near it.
 constexpr float MOST_WIDENING = 0.25f;
 
+/// Two sections closer in height than this meet at an edge, such as a hem's fold, and have no band between them.
+constexpr float LEAST_BAND = 1e-4f;
+
 /// How finely the band between two sections is searched for where it cuts in.
 constexpr int BAND_SAMPLES = 8;
 
@@ -73,7 +76,7 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
         const bool is_pole = low.girth.rx <= 0 || high.girth.rx <= 0;
-        if (is_pole || high.y - low.y <= 1e-4f) continue;
+        if (is_pole || high.y - low.y <= LEAST_BAND) continue;
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
         const Swollen from = Swollen::of(dims, low.y, low.girth);
         const Swollen to = Swollen::of(dims, high.y, high.girth);
@@ -120,7 +123,7 @@ std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sectio
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
-        if (y < low.y || y > high.y || high.y - low.y <= 1e-4f) continue;
+        if (y < low.y || y > high.y || high.y - low.y <= LEAST_BAND) continue;
         const float t = (y - low.y) / (high.y - low.y);
         const Swollen from = Swollen::of(dims, low.y, low.girth);
         const Swollen to = Swollen::of(dims, high.y, high.girth);

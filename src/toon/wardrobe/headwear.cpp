@@ -37,8 +37,6 @@ constexpr EarShape EAR{.polar = 1.69646f,
 constexpr float EAR_ROOM = 0.01f;
 constexpr float EAR_SPOKE_SAG = 1.03f;
 
-/// The least half width that a ring round the head, of this half depth and at this height, needs to pass outside both
-/// ears; 0 where they are not.
 /// The right ear of one head, seen as level cuts through it; the left is its mirror image.
 class Ears {
 public:

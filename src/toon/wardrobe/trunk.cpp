@@ -100,7 +100,7 @@ constexpr std::array<EasePoint, 2> loosest_legs(const Dims& dims) {
     return {{{knee - 0.12f, 0.03f}, {knee + 0.04f, 0.034f}}};
 }
 
-/// Points on the front half of a unit circle, where a leg's section may stand out of an ellipse round both legs.
+/// Points on one half of a unit circle, where a leg's section may stand out of an ellipse round both legs.
 const std::array<std::pair<float, float>, 8>& half_circle() {
     static const auto points = [] {
         std::array<std::pair<float, float>, 8> around{};
