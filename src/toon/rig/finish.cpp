@@ -62,8 +62,8 @@ M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
-void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, bool drawn) {
-    const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
+/// `body` is where the trunk stands in the figure's space.
+void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
     const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
@@ -92,9 +92,8 @@ void hold_shield(BoneFrame& frame, const Anim& anim, const Pose& pose) {
 }
 
 /// The scabbard and the hilt in it swing back together when the tip would go into the ground.
-void hang_scabbard(BoneFrame& frame, const Anim& anim, const Pose& pose) {
+void hang_scabbard(BoneFrame& frame, const Anim& anim, const M4& body) {
     if (!anim.gear.scabbard) return;
-    const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
     const std::optional<M4> swing = rig::scabbard_swing(anim, body);
     if (!swing) return;
     for (const Bone hung : {Bone::SwordHip, Bone::Scabbard}) {
@@ -120,8 +119,9 @@ BoneFrame Anim::finish(Pose pose, Stance wanted) const {
     BoneFrame frame{.positions = skel.offsets};
     frame.positions[Bone::Body] += pose.shift;
     turn_joints(frame, pose);
-    swing_cloth(frame, *this, pose, drawn);
-    hang_scabbard(frame, *this, pose);
+    const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
+    swing_cloth(frame, *this, pose, body, drawn);
+    hang_scabbard(frame, *this, body);
     choose_copies(frame, gear, drawn);
     if (drawn) hold_shield(frame, *this, pose);
     if (drawn && gear.sword) aim_sword(frame, *this, pose);
