@@ -27,6 +27,21 @@ namespace ithmoor::toon {
         static_cast<double>(round_toward_zero<std::int64_t>(std::numbers::pi * fraction * PLACES + 0.5)) / PLACES);
 }
 
+/// Where an ear sits: on the head's egg a little below its middle, moved out and back, and turned back.
+struct EarShape {
+    float polar = 0;
+    float lift = 0;  ///< Off the egg.
+    V3 offset;       ///< Of the right ear; the left is its mirror image.
+    V3 radii;
+    float turn = 0;  ///< About the upright, of the right ear.
+};
+
+inline constexpr EarShape EAR{.polar = pi_times(0.54),
+                              .lift = -0.004f,
+                              .offset = {0.006f, 0, 0.012f},
+                              .radii = {0.017f, 0.042f, 0.028f},
+                              .turn = 0.35f};
+
 /// How far an open lid is turned about x on its bone, tipped up and back from the front of the eye.
 inline constexpr float LID_TILT = 1.25f;
 

@@ -119,10 +119,10 @@ void add_arm(const Anatomy& anatomy, const Side& side) {
 
 void add_ear(const Anatomy& anatomy, float sign) {
     const Colour skin = anatomy.colouring.skin;
-    const V3 root = anatomy.egg.point(pi_times(0.54), sign * PI / 2, -0.004f);
-    const M3 turn = M3::about_y(0.35f * sign);
+    const V3 root = anatomy.egg.point(EAR.polar, sign * PI / 2, EAR.lift);
+    const M3 turn = M3::about_y(EAR.turn * sign);
     anatomy.add_to_head(anatomy.quality.sph(7, 5), skin,
-                        {root + V3{0.006f * sign, 0, 0.012f}, turn, {0.017f, 0.042f, 0.028f}}, Ink::On);
+                        {root + V3{EAR.offset.x * sign, EAR.offset.y, EAR.offset.z}, turn, EAR.radii}, Ink::On);
     anatomy.add_to_head(anatomy.quality.sph(6, 5), skin * 0.82f,
                         {root + V3{0.014f * sign, 0, 0.008f}, turn, {0.004f, 0.018f, 0.012f}}, Ink::Off);
 }

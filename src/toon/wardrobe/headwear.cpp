@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/smoothstep.h"
+#include "toon/anatomy/anatomy.h"
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -16,21 +17,6 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     const Egg::Section cut = egg.section(egg.polar_at(height));
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
-
-/// An ear as the body places it: on the head's egg a little below its middle, moved out and back, turned back.
-struct EarShape {
-    float polar = 0;
-    float lift = 0;  ///< Off the egg.
-    V3 offset;       ///< Of its right side.
-    V3 radii;
-    float turn = 0;  ///< About the upright, of its right side.
-};
-
-constexpr EarShape EAR{.polar = 1.69646f,
-                       .lift = -0.004f,
-                       .offset = {0.006f, 0, 0.012f},
-                       .radii = {0.017f, 0.042f, 0.028f},
-                       .turn = 0.35f};
 
 /// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
 /// between two spokes.
