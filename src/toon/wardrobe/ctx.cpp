@@ -53,7 +53,7 @@ Girth Ctx::surface_at(float y, float ease) const {
 Girth Ctx::over_top(float y, Girth girth, float ease) const {
     const std::optional<Girth> sewn = girth_between(dims, top, y);
     if (!sewn) return girth;
-    return {std::max(girth.rx, sewn->rx + ease), std::max(girth.rz, sewn->rz + ease)};
+    return wider(girth, eased(*sewn, ease));
 }
 
 Cut Ctx::clothes(float ease) const {

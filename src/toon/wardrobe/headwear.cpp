@@ -197,7 +197,7 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         return Girth{worn->rx + ease + Dims::NECK_Z, worn->rz + ease + Dims::NECK_Z};
     };
     const auto widened = [](Sec ring, Girth over) {
-        ring.girth = {std::max(ring.girth.rx, over.rx), std::max(ring.girth.rz, over.rz)};
+        ring.girth = wider(ring.girth, over);
         return ring;
     };
     // It lies on the clothes, however broad the shoulders under them.
@@ -220,7 +220,7 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         [&](float y) {
             const Girth under = clothes(y);
             const Girth over = round_cloak(y, EASE);
-            return Girth{std::max(under.rx, over.rx), std::max(under.rz, over.rz)};
+            return wider(under, over);
         },
         side_of(segments_of(ctx)));
     mesh.lathe(cape, {.segments = segments_of(ctx),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -23,6 +24,12 @@ struct Girth {
 };
 
 [[nodiscard]] constexpr Girth circle(float radius) { return {radius, radius}; }
+
+/// The smallest girth that holds both.
+[[nodiscard]] constexpr Girth wider(Girth a, Girth b) { return {std::max(a.rx, b.rx), std::max(a.rz, b.rz)}; }
+
+/// The same girth, this much larger all round.
+[[nodiscard]] constexpr Girth eased(Girth girth, float ease) { return {girth.rx + ease, girth.rz + ease}; }
 
 inline constexpr Girth POLE{};
 

@@ -136,9 +136,7 @@ Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) 
             seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
         const bool bare = y > hidden_to && y < ring_takes_over;
         Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
-        const auto widen = [&under](Girth girth) {
-            under = {std::max(under.rx, girth.rx + CLEARANCE), std::max(under.rz, girth.rz + CLEARANCE)};
-        };
+        const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
         if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
         if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
         if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
