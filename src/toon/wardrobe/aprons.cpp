@@ -70,11 +70,7 @@ constexpr float STRAP_THICKNESS = 0.006f;
 
 /// How far out the clothes reach from the body's axis, along a level direction, at a height.
 float clothes_reach(const Ctx& ctx, float y, float ease, V3 along) {
-    const Girth clothes = ctx.surface_at(y, ease);
-    const Bulges bulges = Bulges::at(ctx.dims, y);
-    const float across = along.x / (clothes.rx * bulges.side);
-    const float deep = along.z / (clothes.rz * bulges.depth(along.z));
-    return 1 / std::max(std::hypot(across, deep), 1e-6f);
+    return Swollen::of(ctx.dims, y, ctx.surface_at(y, ease)).reach(along);
 }
 
 /// The top of the shoulder at a distance from the body's middle: the highest height at which the clothes are as wide.

@@ -17,8 +17,13 @@ constexpr Arc MANTLE_ARC = open_at_front(0.1f);
 /// From the centre line to the outside of a bare upper arm.
 float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r; }
 
-Sec cape_collar(const Dims& dims, float ease) {
-    return {.y = dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(dims) + ease), .paint = TRIM};
+/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
+constexpr float CAPE_CLEARANCE = 0.004f;
+
+/// Round the neck, and round the neck of the top under it with room for its own thickness.
+Sec cape_collar(const Ctx& ctx, float ease) {
+    const Sec own{.y = ctx.dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(ctx.dims) + ease), .paint = TRIM};
+    return ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
 }
 
 struct Clasp {
@@ -36,9 +41,6 @@ void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
     const float z = std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes);
     mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
 }
-
-/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
-constexpr float CAPE_CLEARANCE = 0.004f;
 
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
@@ -78,7 +80,7 @@ Sections mantle_sections(const Ctx& ctx) {
     hem.paint = TRIM;
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
-    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
+    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx, 0.032f)};
     clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(16, 10, 6), MANTLE_ARC),
                   Pinned::Top);
     return sections;
@@ -112,9 +114,12 @@ Sections cloak_sections(const Ctx& ctx) {
     if (near) sections.push_back(cloth(hip - 0.2f));
     sections.push_back(cloth(hip + 0.1f));
     if (near) sections.push_back(cloth(shoulder - 0.25f));
-    sections.push_back(cloth(shoulder - 0.08f));
-    if (near) sections.push_back(cloth(shoulder));
-    sections.push_back(cape_collar(ctx.dims, 0.034f));
+    // Near, one ring lies over the arms and one on the shoulders. Further off only the one on the shoulders is kept:
+    // shoulders rise steeply to the neck, and a straight band from a lower ring up to the collar would have to flare
+    // far out to pass over them.
+    if (near) sections.push_back(cloth(shoulder - 0.08f));
+    sections.push_back(cloth(shoulder));
+    sections.push_back(cape_collar(ctx, 0.034f));
     clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(14, 8, 6), CLOAK_ARC),
                   Pinned::Top);
     return sections;
@@ -160,8 +165,7 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
     const float shoulder = dims.shoulder_y;
     const float rim = shoulder + 0.066f;
     const auto over_clothes = [&](float y, float radius, float cz) {
-        const Girth clothes = ctx.swollen_surface_at(y, HOOD_EASE);
-        return Girth{std::max(radius, clothes.rx), std::max(radius, clothes.rz + std::abs(cz))};
+        return wider(circle(radius), ctx.on_swollen_clothes(y, HOOD_EASE, cz));
     };
     Sections cowl{
         {.y = shoulder - 0.07f,
@@ -172,7 +176,8 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
          .girth = over_clothes(shoulder - 0.04f, 0.62f * dims.shoulder_r + 0.05f, 0.01f),
          .cz = 0.01f},
         {.y = shoulder, .girth = over_clothes(shoulder, neck_base_r(dims) + 0.07f, 0.01f), .cz = 0.01f},
-        {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
+        ctx.round_top_neck({.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
+                           HOOD_EASE),
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
         {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},

@@ -40,19 +40,18 @@ constexpr int BAND_SAMPLES = 8;
 /// does not balloon.
 constexpr float LEAST_PULL = 0.25f;
 
-/// The half width and the half depths, front and back, of a girth once swollen at its height.
-struct Swollen {
-    float side = 0;
-    float front = 0;
-    float back = 0;
-
-    static Swollen of(const Dims& dims, float y, Girth girth) {
-        const Bulges bulges = Bulges::at(dims, y);
-        return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
-    }
-};
-
 }  // namespace
+
+Swollen Swollen::of(const Dims& dims, float y, Girth girth) {
+    const Bulges bulges = Bulges::at(dims, y);
+    return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
+}
+
+float Swollen::reach(V3 along) const {
+    const float across = along.x / side;
+    const float deep = along.z / (along.z < 0 ? front : back);
+    return 1 / std::max(std::hypot(across, deep), 1e-6f);
+}
 
 void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned) {
     // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it covers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,6 +45,21 @@ struct EasePoint {
 
 /// The girth that cloth is cut to at a height, before the body's bulges swell it.
 using Cut = std::function<Girth(float y)>;
+
+/// The half width and the half depths, front and back, of a girth once the body's bulges have swollen it at its height.
+struct Swollen {
+    float side = 0;
+    float front = 0;
+    float back = 0;
+
+    [[nodiscard]] static Swollen of(const Dims& dims, float y, Girth girth);
+
+    /// The smallest level ellipse round it.
+    [[nodiscard]] Girth held() const { return {side, std::max(front, back)}; }
+
+    /// How far out it reaches from its middle along a level direction.
+    [[nodiscard]] float reach(V3 along) const;
+};
 
 /// Which end of a run of sections must keep its girth, as a ring round the neck must.
 enum class Pinned : std::uint8_t { None, Top };
