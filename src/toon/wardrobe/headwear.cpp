@@ -405,7 +405,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
-    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC));
+    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
     skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
     if (ctx.quality.is_far()) return;
