@@ -38,7 +38,7 @@ ArmAngles limp_arm(const ArmAngles& arm, const Side& side, float lie) {
             .elbow = {.x = lerp(arm.elbow.x, sprawl.elbow, lie)}};
 }
 
-/// A figure lies on its shoulder blades or on its seat, whichever stands out more.
+/// A bare figure lies on its shoulder blades or on its seat, whichever stands out more.
 float lying_hip_height(const Dims& dims) {
     const float back = std::max(dims.chest_r, dims.shoulder_r) * dims.depth;
     const float seat = (0.25f * dims.stoutness + 1.18f) * 0.97f * dims.pelvis_r * dims.depth;
@@ -47,7 +47,9 @@ float lying_hip_height(const Dims& dims) {
 
 }  // namespace
 
-void collapse(Pose& pose, const Dims& dims, float down) {
+void collapse(Pose& pose, const Anim& anim) {
+    const Dims& dims = anim.dims;
+    const float down = anim.down;
     const float lie = smoothstep((down - 0.3f) / 0.7f);
     const float tip = square(lie);
     for (const Side& side : SIDES) {
@@ -58,8 +60,9 @@ void collapse(Pose& pose, const Dims& dims, float down) {
     pose.head = {.x = lerp(pose.head.x, 0.25f, lie), .y = lerp(pose.head.y, 0.3f, lie)};
 
     // The body bone turns about the feet; this shift makes it turn about the hips.
-    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, pose), 0.0f);
-    const V3 hips{0, lerp(kneeling_height, lying_hip_height(dims), tip), 0.2f * tip};
+    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, anim.gear.outline, pose), 0.0f);
+    const float lying_height = lying_hip_height(dims) + anim.lying_lift;
+    const V3 hips{0, lerp(kneeling_height, lying_height, tip), 0.2f * tip};
     pose.shift = hips - joint_rotation(pose.body) * (UP * dims.hip_y);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "toon/body/dims.h"
+#include "toon/rig/anim.h"
 #include "toon/rig/pose.h"
 
 namespace ithmoor::toon::rig {
 
-/// As `down` goes from 0 to 1 the figure sinks to its knees, tips over backwards and stretches out on the ground.
-void collapse(Pose& pose, const Dims& dims, float down);
+/// As the character's `down` goes from 0 to 1 the figure sinks to its knees, tips over backwards and stretches out on
+/// the ground, on whatever stands out most behind it.
+void collapse(Pose& pose, const Anim& anim);
 
 }  // namespace ithmoor::toon::rig

@@ -9,7 +9,8 @@
 
 namespace ithmoor::toon {
 
-/// One vertex of a sleeve or a hand, kept so that the animation can tell where an arm's surface is.
+/// One vertex, kept with the bones that move it so that the animation can tell where it is in any pose: of a sleeve or
+/// a hand, where an arm's surface is, or of the figure's outline.
 struct LimbProbe {
     std::array<V3, 4> offsets;  ///< At rest, from each of `joints`.
     Weights weights{};
@@ -23,6 +24,14 @@ struct BackCloth {
     std::optional<Bounds> cloak;
 };
 
+/// The points of a figure that stand out furthest from each of its bones in a few directions, worn things included:
+/// however it is posed, its lowest point lies within a few millimetres of the lowest of these.
+struct Outline {
+    std::vector<LimbProbe> points;
+    /// Of each foot, left then right: the outermost points of its sole, from the ankle in the foot bone's space.
+    std::array<std::vector<V3>, 2> soles;
+};
+
 /// Where a character's clothes and equipment stand out from its body, at rest. A box is absent if nothing is there.
 struct Gear {
     std::vector<LimbProbe> left;
@@ -31,6 +40,7 @@ struct Gear {
     std::optional<Bounds> shield_back;
     std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
     std::optional<Bounds> scabbard;
+    Outline outline;
     bool shield = false;
     bool skirt = false;
     bool sword = false;
