@@ -9,4 +9,8 @@ namespace ithmoor::toon::rig {
 /// the ground, on whatever stands out most behind it.
 void collapse(Pose& pose, const Anim& anim);
 
+/// The way to the ground, in each bone's space at rest, once the figure lies fully down. Cloth and gear hang as at
+/// rest.
+[[nodiscard]] PerBone<V3> lying_downwards();
+
 }  // namespace ithmoor::toon::rig

@@ -24,9 +24,9 @@ struct BackCloth {
     std::optional<Bounds> cloak;
 };
 
-/// The points of a figure that stand out furthest from each of its bones in a few directions, worn things included:
-/// however it is posed, its lowest point lies within a few millimetres of the lowest of these.
+/// Where a figure, with all that it wears, comes nearest the ground.
 struct Outline {
+    /// Of each bone, the point of what it carries that is lowest once the figure lies down.
     std::vector<LimbProbe> points;
     /// Of each foot, left then right: the outermost points of its sole, from the ankle in the foot bone's space.
     std::array<std::vector<V3>, 2> soles;

@@ -6,31 +6,13 @@
 #include <limits>
 
 #include "toon/math/scalar.h"
+#include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
 
 namespace ithmoor::toon::rig {
 namespace {
 
-/// The directions from the centre of a cube to the points of a grid on its faces, four squares to a side: some 13
-/// degrees apart, which leaves a long limb's lowest point within a few millimetres of one of them.
-constexpr auto CUBE_DIRECTIONS = [] {
-    constexpr int HALF = 2;
-    std::array<V3, 98> directions{};
-    std::size_t at = 0;
-    for (int x = -HALF; x <= HALF; ++x) {
-        for (int y = -HALF; y <= HALF; ++y) {
-            for (int z = -HALF; z <= HALF; ++z) {
-                const bool on_face = std::max({std::abs(x), std::abs(y), std::abs(z)}) == HALF;
-                if (on_face) directions[at++] = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-            }
-        }
-    }
-    return directions;
-}();
-
-/// Down, and down towards the heel, the toe, either edge and the corners between, steeply and gently: a rolling foot
-/// rests on one of these.
-constexpr auto SOLE_WAYS = [] {
+constexpr auto SOLE_DIRECTIONS = [] {
     std::array<V3, 15> ways{};
     std::size_t at = 0;
     for (const float across : {-0.5f, 0.0f, 0.5f}) {
@@ -40,8 +22,8 @@ constexpr auto SOLE_WAYS = [] {
 }();
 
 /// How finely the bare head is sampled: it is smooth, and only its outermost points count.
-constexpr int HEAD_RINGS = 12;
-constexpr int HEAD_SEGMENTS = 16;
+constexpr int HEAD_RINGS = 8;
+constexpr int HEAD_SEGMENTS = 12;
 
 Bone heaviest(const Joints& joints, const Weights& weights) {
     return joints[static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin())];
@@ -83,7 +65,15 @@ float lowest_point(const RigInfo& rig, const BoneFrame& frame) {
     return lowest;
 }
 
-OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), by_bone_(enum_values<Bone>.size()) {
+LimbProbe OutlineSurvey::probe_of(const Vertex& candidate) const {
+    LimbProbe probe{.weights = candidate.weights, .joints = candidate.joints};
+    for (std::size_t slot = 0; slot < candidate.joints.size(); ++slot) {
+        probe.offsets[slot] = candidate.position - fit_.joints[candidate.joints[slot]];
+    }
+    return probe;
+}
+
+OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(lying_downwards()) {
     const Egg egg = fit.dims.egg();
     const V3 head = fit.joints[Bone::Head];
     for (int ring = 0; ring <= HEAD_RINGS; ++ring) {
@@ -100,44 +90,28 @@ OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), by_bone_(enum_values<B
     }
 }
 
-void OutlineSurvey::keep(std::optional<Extreme>& extreme, float reach, const LimbProbe& point) {
-    if (!extreme || reach > extreme->reach) extreme = Extreme{reach, point};
-}
-
 void OutlineSurvey::add(V3 position, const Joints& joints, const Weights& weights) {
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) return;
-    LimbProbe point{.weights = weights, .joints = joints};
-    for (std::size_t slot = 0; slot < joints.size(); ++slot) point.offsets[slot] = position - fit_.joints[joints[slot]];
-
-    const Bone bone = heaviest(joints, weights);
-    Extremes& extremes = by_bone_[static_cast<std::size_t>(bone)];
-    for (std::size_t way = 0; way < DIRECTIONS; ++way) keep(extremes[way], dot(CUBE_DIRECTIONS[way], position), point);
-    for (const Side& side : SIDES) {
-        if (bone != side.foot) continue;
-        auto& sole = side.pick(soles_[0], soles_[1]);
-        for (std::size_t way = 0; way < SOLE_DIRECTIONS; ++way) keep(sole[way], dot(SOLE_WAYS[way], position), point);
+    // By the first of its bones, which mostly carries it most.
+    const Bone bone = joints.front();
+    lying_[bone].take(dot(downwards_[bone], position), position, joints, weights);
+    if (bone != Bone::FootL && bone != Bone::FootR) return;
+    auto& sole = soles_[bone == Bone::FootL ? 0 : 1];
+    for (std::size_t way = 0; way < SOLE_WAYS; ++way) {
+        sole[way].take(dot(SOLE_DIRECTIONS[way], position), position, joints, weights);
     }
 }
 
 Outline OutlineSurvey::finish() && {
     Outline outline;
-    const auto already = [&](const LimbProbe& point) {
-        return std::ranges::any_of(outline.points, [&](const LimbProbe& kept) {
-            return kept.joints == point.joints && kept.weights == point.weights && kept.offsets == point.offsets;
-        });
-    };
-    for (const Extremes& extremes : by_bone_) {
-        for (const std::optional<Extreme>& extreme : extremes) {
-            if (extreme && !already(extreme->point)) outline.points.push_back(extreme->point);
-        }
+    for (const Furthest& lowest : lying_.values) {
+        if (lowest.vertex) outline.points.push_back(probe_of(*lowest.vertex));
     }
     for (const Side& side : SIDES) {
         std::vector<V3>& kept = side.pick(outline.soles[0], outline.soles[1]);
-        for (const std::optional<Extreme>& extreme : side.pick(soles_[0], soles_[1])) {
-            if (!extreme) continue;
+        for (const Furthest& furthest : side.pick(soles_[0], soles_[1])) {
+            if (!furthest.vertex) continue;
             // Relative to the ankle, as the foot's bone carries it.
-            const V3 from_ankle =
-                extreme->point.offsets[0] + fit_.joints[extreme->point.joints[0]] - fit_.joints[side.foot];
+            const V3 from_ankle = furthest.vertex->position - fit_.joints[side.foot];
             if (std::ranges::find(kept, from_ankle) == kept.end()) kept.push_back(from_ankle);
         }
     }

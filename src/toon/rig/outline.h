@@ -1,20 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
-#include <vector>
 
 #include "toon/body/fit.h"
 #include "toon/rig/bone_frame.h"
 #include "toon/rig/gear.h"
 #include "toon/rig/rig_info.h"
 
-// How far a figure reaches, with all that it wears, kept small enough to pose every frame.
+// Where a figure, with all that it wears, comes nearest the ground.
 
 namespace ithmoor::toon::rig {
 
-/// Gathers the outline of a figure from its vertices at rest. It begins with what no piece holds: the bare head and
-/// the bare soles.
+/// Gathers a figure's outline from its vertices at rest. It begins with what no piece holds: the bare head and the bare
+/// soles.
 class OutlineSurvey {
 public:
     explicit OutlineSurvey(const Fit& fit);
@@ -25,24 +26,32 @@ public:
     [[nodiscard]] Outline finish() &&;
 
 private:
-    /// The directions in which the outline of each bone is kept, evenly all round.
-    static constexpr std::size_t DIRECTIONS = 98;
-
-    /// The directions in which a sole is kept: down, and towards its ends and edges.
-    static constexpr std::size_t SOLE_DIRECTIONS = 15;
-
-    struct Extreme {
-        float reach;
-        LimbProbe point;
+    struct Vertex {
+        V3 position;
+        Joints joints;
+        Weights weights;
     };
 
-    using Extremes = std::array<std::optional<Extreme>, DIRECTIONS>;
+    /// The vertex that reaches furthest one way.
+    struct Furthest {
+        float reach = -std::numeric_limits<float>::infinity();
+        std::optional<Vertex> vertex;
 
-    static void keep(std::optional<Extreme>& extreme, float reach, const LimbProbe& point);
+        void take(float out, V3 position, const Joints& joints, const Weights& weights) {
+            if (out > reach) *this = {out, Vertex{position, joints, weights}};
+        }
+    };
+
+    /// Down, and towards the heel, the toe, either edge and the corners between, steeply and gently: a rolling foot
+    /// rests on one of these.
+    static constexpr std::size_t SOLE_WAYS = 15;
+
+    [[nodiscard]] LimbProbe probe_of(const Vertex& vertex) const;
 
     const Fit& fit_;
-    std::vector<Extremes> by_bone_;
-    std::array<std::array<std::optional<Extreme>, SOLE_DIRECTIONS>, 2> soles_;
+    PerBone<V3> downwards_;
+    PerBone<Furthest> lying_;
+    std::array<std::array<Furthest, SOLE_WAYS>, 2> soles_;
 };
 
 /// The height above the ground of the lowest point of the outline with the bones at `frame`. What a bone scales to
