@@ -81,7 +81,7 @@ private:
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
-            outline_.add(position, piece.joints[vertex], piece.weights[vertex]);
+            outline_.add(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "toon/dress/fitted.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
@@ -28,9 +29,6 @@ constexpr int HEAD_SEGMENTS = 12;
 Bone heaviest(const Joints& joints, const Weights& weights) {
     return joints[static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin())];
 }
-
-constexpr Joints ONLY_BONE(Bone bone) { return {bone, Bone::Body, Bone::Body, Bone::Body}; }
-constexpr Weights RIGID{1, 0, 0, 0};
 
 M3 rotation_of(const Quat& turn) {
     const V3 axis{turn.x, turn.y, turn.z};
@@ -76,17 +74,29 @@ LimbProbe OutlineSurvey::probe_of(const Vertex& candidate) const {
 OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(lying_downwards()) {
     const Egg egg = fit.dims.egg();
     const V3 head = fit.joints[Bone::Head];
+    const BoneWeights on_head = BoneWeights::rigid(Bone::Head);
     for (int ring = 0; ring <= HEAD_RINGS; ++ring) {
         const float polar = PI * static_cast<float>(ring) / HEAD_RINGS;
         for (int segment = 0; segment < HEAD_SEGMENTS; ++segment) {
             const float azimuth = 2 * PI * static_cast<float>(segment) / HEAD_SEGMENTS;
-            add(head + egg.point(polar, azimuth, 0), ONLY_BONE(Bone::Head), RIGID);
+            add(head + egg.point(polar, azimuth, 0), on_head.joints, on_head.weights);
         }
     }
     const V3 heel{0, -fit.dims.ankle_y, heel_length(fit.dims)};
     const V3 toe{0, -fit.dims.ankle_y, -toe_length(fit.dims)};
     for (const Side& side : SIDES) {
-        for (const V3 end : {heel, toe}) add(fit.joints[side.foot] + end, ONLY_BONE(side.foot), RIGID);
+        const BoneWeights on_foot = BoneWeights::rigid(side.foot);
+        for (const V3 end : {heel, toe}) add(fit.joints[side.foot] + end, on_foot.joints, on_foot.weights);
+    }
+}
+
+void OutlineSurvey::add(const Piece& piece, std::size_t vertex, V3 position) {
+    // A rigid piece goes with its bone, whatever its vertices say.
+    if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
+        const BoneWeights rigid = BoneWeights::rigid(*bone);
+        add(position, rigid.joints, rigid.weights);
+    } else {
+        add(position, piece.joints[vertex], piece.weights[vertex]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "toon/body/fit.h"
+#include "toon/mesh/piece.h"
 #include "toon/rig/bone_frame.h"
 #include "toon/rig/gear.h"
 #include "toon/rig/rig_info.h"
@@ -20,8 +21,8 @@ class OutlineSurvey {
 public:
     explicit OutlineSurvey(const Fit& fit);
 
-    /// One vertex at its rest position on the character.
-    void add(V3 position, const Joints& joints, const Weights& weights);
+    /// One vertex of a piece, at its rest position on the character.
+    void add(const Piece& piece, std::size_t vertex, V3 position);
 
     [[nodiscard]] Outline finish() &&;
 
@@ -45,6 +46,8 @@ private:
     /// Down, and towards the heel, the toe, either edge and the corners between, steeply and gently: a rolling foot
     /// rests on one of these.
     static constexpr std::size_t SOLE_WAYS = 15;
+
+    void add(V3 position, const Joints& joints, const Weights& weights);
 
     [[nodiscard]] LimbProbe probe_of(const Vertex& vertex) const;
 
