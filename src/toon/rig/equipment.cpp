@@ -71,7 +71,7 @@ public:
     [[nodiscard]] Gear finish() && {
         gear_.left = left_.probes();
         gear_.right = right_.probes();
-        gear_.outline = std::move(outline_).finish();
+        gear_.outline = outline_.finish();
         return std::move(gear_);
     }
 

@@ -13,6 +13,7 @@
 namespace ithmoor::toon::rig {
 namespace {
 
+/// Straight down, and down towards the heel, the toe, either edge and the corners between.
 constexpr auto SOLE_DIRECTIONS = [] {
     std::array<V3, 15> ways{};
     std::size_t at = 0;
@@ -63,10 +64,10 @@ float lowest_point(const RigInfo& rig, const BoneFrame& frame) {
     return lowest;
 }
 
-LimbProbe OutlineSurvey::probe_of(const Vertex& candidate) const {
-    LimbProbe probe{.weights = candidate.weights, .joints = candidate.joints};
-    for (std::size_t slot = 0; slot < candidate.joints.size(); ++slot) {
-        probe.offsets[slot] = candidate.position - fit_.joints[candidate.joints[slot]];
+LimbProbe OutlineSurvey::probe_of(const Vertex& vertex) const {
+    LimbProbe probe{.weights = vertex.weights, .joints = vertex.joints};
+    for (std::size_t slot = 0; slot < vertex.joints.size(); ++slot) {
+        probe.offsets[slot] = vertex.position - fit_.joints[vertex.joints[slot]];
     }
     return probe;
 }
@@ -111,7 +112,7 @@ void OutlineSurvey::add(V3 position, const Joints& joints, const Weights& weight
     }
 }
 
-Outline OutlineSurvey::finish() && {
+Outline OutlineSurvey::finish() const {
     Outline outline;
     for (const Furthest& lowest : lying_.values) {
         if (lowest.vertex) outline.points.push_back(probe_of(*lowest.vertex));

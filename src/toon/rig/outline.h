@@ -24,7 +24,7 @@ public:
     /// One vertex of a piece, at its rest position on the character.
     void add(const Piece& piece, std::size_t vertex, V3 position);
 
-    [[nodiscard]] Outline finish() &&;
+    [[nodiscard]] Outline finish() const;
 
 private:
     struct Vertex {
