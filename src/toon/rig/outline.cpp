@@ -23,6 +23,12 @@ constexpr auto SOLE_DIRECTIONS = [] {
     return ways;
 }();
 
+/// The way to the ground of each bone of a figure lying down is the same for every figure.
+const PerBone<V3>& downwards_of_lying() {
+    static const PerBone<V3> downwards = lying_downwards();
+    return downwards;
+}
+
 /// How finely the bare head is sampled: it is smooth, and only its outermost points count.
 constexpr int HEAD_RINGS = 8;
 constexpr int HEAD_SEGMENTS = 12;
@@ -72,13 +78,15 @@ LimbProbe OutlineSurvey::probe_of(const Vertex& vertex) const {
     return probe;
 }
 
-OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(lying_downwards()) {
+OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(downwards_of_lying()) {
     const Egg egg = fit.dims.egg();
     const V3 head = fit.joints[Bone::Head];
     const BoneWeights on_head = BoneWeights::rigid(Bone::Head);
     for (int ring = 0; ring <= HEAD_RINGS; ++ring) {
         const float polar = PI * static_cast<float>(ring) / HEAD_RINGS;
-        for (int segment = 0; segment < HEAD_SEGMENTS; ++segment) {
+        // At the crown every azimuth gives the same point.
+        const int segments = ring == 0 ? 1 : HEAD_SEGMENTS;
+        for (int segment = 0; segment < segments; ++segment) {
             const float azimuth = 2 * PI * static_cast<float>(segment) / HEAD_SEGMENTS;
             add(head + egg.point(polar, azimuth, 0), on_head.joints, on_head.weights);
         }
