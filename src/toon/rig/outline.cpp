@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "toon/dress/fitted.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
@@ -99,22 +98,9 @@ OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(downwards_o
     }
 }
 
-void OutlineSurvey::add(const Piece& piece, std::size_t vertex, V3 position) {
-    // A rigid piece goes with its bone, whatever its vertices say.
-    if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
-        const BoneWeights rigid = BoneWeights::rigid(*bone);
-        add(position, rigid.joints, rigid.weights);
-    } else {
-        add(position, piece.joints[vertex], piece.weights[vertex]);
-    }
-}
-
-void OutlineSurvey::add(V3 position, const Joints& joints, const Weights& weights) {
-    // By the first of its bones, which mostly carries it most.
-    const Bone bone = joints.front();
-    lying_[bone].take(dot(downwards_[bone], position), position, joints, weights);
-    if (bone != Bone::FootL && bone != Bone::FootR) return;
-    auto& sole = soles_[bone == Bone::FootL ? 0 : 1];
+void OutlineSurvey::add_to_sole(Sole& sole, V3 position, const Joints& joints, const Weights& weights) {
+    // Unrolled, the ways share their products and most vertices, which reach no further any way, cost a compare each.
+#pragma GCC unroll 15
     for (std::size_t way = 0; way < SOLE_WAYS; ++way) {
         sole[way].take(dot(SOLE_DIRECTIONS[way], position), position, joints, weights);
     }
