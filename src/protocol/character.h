@@ -24,11 +24,21 @@ struct Worn {
 /// The thirteen small numbers of a character's looks: indices and sliders that only the character builder interprets.
 struct Features {
     // The colours and styles of the skin, the hair, the beard, the face and the eyes.
-    std::uint8_t skin = 0, hair_style = 0, hair_color = 0, beard_style = 0, face_style = 0, eye_color = 0;
+    std::uint8_t skin = 0;
+    std::uint8_t hair_style = 0;
+    std::uint8_t hair_color = 0;
+    std::uint8_t beard_style = 0;
+    std::uint8_t face_style = 0;
+    std::uint8_t eye_color = 0;
     // The body's frame, and its build and height from 0 to 255 (a height of 0 is left to the builder).
-    std::uint8_t body_frame = 0, build = 0, height = 0;
+    std::uint8_t body_frame = 0;
+    std::uint8_t build = 0;
+    std::uint8_t height = 0;
     // Styles of the hair, the brows, the nose and the mouth picked outright; 0 leaves each to the builder.
-    std::uint8_t hair = 0, brows = 0, nose = 0, mouth = 0;
+    std::uint8_t hair = 0;
+    std::uint8_t brows = 0;
+    std::uint8_t nose = 0;
+    std::uint8_t mouth = 0;
     static auto fields(auto& self);  ///< In the order of `FEATURES`.
 };
 
