@@ -83,7 +83,8 @@ float inner_radius(const Geo& shape) {
     return nearest;
 }
 
-/// A lid, with the whole eye inside it.
+/// A lid, made just large enough that its flat faces clear the whole eye. Further off it is cut finer than near, for a
+/// lid as coarse as the rest of the face there would have to be a fifth larger than the eye to cover it.
 struct Lid {
     Geo shape;  ///< Of radius 1, its pole tipped up and back.
     float radius = 0;
@@ -93,7 +94,7 @@ struct Lid {
 Lid lid_of(const Anatomy& anatomy, EyeStyle style) {
     constexpr float SIZE = 1.07f;         // In radii of the eye, at the least.
     constexpr float CLEARANCE = 0.0006f;  // Between the lid's inside and the furthest part of the eye.
-    Geo shape = geo::sphere_part(anatomy.quality.count(14, 12, 12), 4, PI / 2);
+    Geo shape = geo::sphere_part(anatomy.quality.count(10, 12, 12), 4, PI / 2);
     const float reach = eye_reach(anatomy, spots_of(anatomy, RIGHT, style));
     const float radius = std::max(SIZE * anatomy.face.eye_r, (reach + CLEARANCE) / inner_radius(shape));
     return {std::move(shape), radius};
