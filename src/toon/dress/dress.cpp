@@ -74,7 +74,13 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
     const std::vector<WornPieces> items = gather_pieces(measured, look.frame(), clothes);
     const Hides hides = gather_hides(items);
     const Fit fit(look.frame(), measured.dims);
-    const OverClothes carried(clothes, fit);
+    OverClothes carried(clothes, fit);
+    if (std::any_of(items.begin(), items.end(),
+                    [](const WornPieces& item) { return OverClothes::carries(item.pieces.all()); })) {
+        for (const auto& [worn, pieces] : items) {
+            if (!quality.is_far() || shows_from_afar(worn.name)) carried.wear(pieces.all());
+        }
+    }
     const Dresser dresser{fit, Colouring::of(look), &carried};
 
     const Anatomy anatomy{
@@ -98,7 +104,8 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
 
     for (const auto& [worn, pieces] : items) {
         if (quality.is_far() && !shows_from_afar(worn.name)) continue;
-        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours);
+        const V3 moved = carried.moved(pieces.all());
+        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours, moved);
     }
 }
 

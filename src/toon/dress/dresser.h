@@ -15,8 +15,9 @@ struct Dresser {
     Colouring colouring;
     const OverClothes* clothes = nullptr;  ///< How the straps and bags of the kit are laid over the clothes, if at all.
 
-    /// Fits a piece, tints each vertex by its zone, binds it to its bones and adds it to the sink.
-    void emit(Sink& sink, const Piece& piece, const Tints& colours) const;
+    /// Fits a piece, tints each vertex by its zone, binds it to its bones and adds it to the sink. A piece of something
+    /// carried over the clothes moves by `moved` with the rest of it.
+    void emit(Sink& sink, const Piece& piece, const Tints& colours, V3 moved = {}) const;
 };
 
 }  // namespace ithmoor::toon

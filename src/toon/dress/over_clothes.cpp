@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -16,12 +19,14 @@ struct Carried {
     float ease;        ///< Over the outermost top.
     float kit_room;    ///< From the bare reference trunk to the inner face of the kit's straps.
     float strap_band;  ///< Beyond that room, where a strap gives way to what stands out further, such as a bag, which
-                       ///< keeps its place.
+                       ///< moves as a whole.
     float fade;        ///< Below the shoulders, where the clothes give way to the kit's own path over them.
     float smallest;    ///< From the axis, under which a point is left where it is.
+    float facing;      ///< Of a point's own direction along a thing's way out, under which moving it does not clear it.
 };
 
-constexpr Carried CARRIED{.ease = 0.006f, .kit_room = 0.032f, .strap_band = 0.03f, .fade = 0.08f, .smallest = 1e-4f};
+constexpr Carried CARRIED{
+    .ease = 0.006f, .kit_room = 0.032f, .strap_band = 0.03f, .fade = 0.08f, .smallest = 1e-4f, .facing = 0.5f};
 
 float trunk_weight(const Piece& piece, std::size_t vertex) {
     if (piece.bone) return *piece.bone == Bone::Body ? 1.0f : 0.0f;
@@ -44,33 +49,138 @@ float reach_of(const Dims& dims, V3 point, float rx, float rz) {
     return level_distance(bulged(dims, {across * to_surface, point.y, along * to_surface}));
 }
 
+/// The rig places the shield on the back itself, clear of what it covers, and its strap follows the clothes alone.
+bool placed_by_rig(const Piece& piece) { return piece.bone == Bone::ShieldBack; }
+
+/// Whether a vertex of a kit piece hangs on the trunk, which carries it over the clothes.
+bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
+    if (piece.fitted || piece.head || piece.local) return false;
+    if (dress::is_scabbard(piece)) return true;
+    if (piece.bone) return *piece.bone == Bone::Body || *piece.bone == Bone::SwordHip;
+    return trunk_weight(piece, vertex) > 0.5f;
+}
+
+/// Points over a triangle, no further apart than the clothes' finest folds.
+void sample_face(V3 a, V3 b, V3 c, std::vector<V3>& points) {
+    constexpr float SPACING = 0.015f;
+    constexpr int MOST_STEPS = 8;
+    const float longest = std::max({length(b - a), length(c - b), length(a - c)});
+    const int steps = std::clamp(static_cast<int>(std::ceil(longest / SPACING)), 1, MOST_STEPS);
+    for (int along = 0; along <= steps; ++along) {
+        for (int across = 0; along + across <= steps; ++across) {
+            points.push_back(a + fraction(along, steps) * (b - a) + fraction(across, steps) * (c - a));
+        }
+    }
+}
+
 }  // namespace
 
 OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
-    : clothes_(clothes), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
+    : clothes_(clothes),
+      fit_(fit),
+      reference_(fit.ref_dims),
+      reference_trunk_(Torso::control_points(fit.ref_dims)),
+      reach_(clothes.dims.hip_y - clothes.dims.thigh_len, clothes.dims.neck_y) {}
+
+void OverClothes::wear(std::span<const Piece> item) {
+    for (const Piece& piece : item) {
+        if (piece.fitted) reach_.add(piece);
+    }
+}
+
+bool OverClothes::carries(std::span<const Piece> item) {
+    return std::any_of(item.begin(), item.end(),
+                       [](const Piece& piece) { return !piece.positions.empty() && hangs_on_trunk(piece, 0); });
+}
 
 bool OverClothes::lies_on_clothes(const Piece& piece) {
     return !piece.fitted && !piece.head && !piece.local && !piece.bone && !dress::is_scabbard(piece);
 }
 
-V3 OverClothes::lifted(const Piece& piece, std::size_t vertex, V3 point) const {
-    const V3 stored = piece.positions[vertex];
-    const float distance = level_distance(point);
-    const float stored_distance = level_distance(stored);
+V3 OverClothes::moved(std::span<const Piece> item) const {
+    const bool rig_places_it = std::any_of(item.begin(), item.end(), placed_by_rig);
+    if (rig_places_it || !carries(item)) return {};
+    const Surface surface = surface_of(item);
+    if (!(level_distance(surface.middle) > CARRIED.smallest)) return {};
+
+    // Straight out to the side that it hangs at, or straight back, so that it keeps its place along the body.
+    const V3 middle = surface.middle;
+    const bool beside = std::abs(middle.x) > std::abs(middle.z);
+    const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
+    // A sheath swings forward on its belt as the body lies down, and must then clear the clothes as far forward as
+    // the belt end at its front.
+    const bool swings = std::any_of(item.begin(), item.end(), dress::is_scabbard);
+    float front = std::numeric_limits<float>::infinity();
+    for (const V3 at : surface.points) front = std::min(front, at.z);
+    float most = 0;
+    for (const V3 at : surface.points) {
+        most = std::max(most, needed(at, out));
+        if (swings) most = std::max(most, needed({at.x, at.y, std::min(at.z, front)}, out));
+    }
+    return out * most;
+}
+
+V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const {
+    if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + moved : point;
+    const Strap strap = strap_of(piece, vertex, point);
+    const V3 whole = point + moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
     // Over the shoulders the kit's straps keep their own path, which the clothes there do not reach.
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
-    const float weight = trunk_weight(piece, vertex) * below_shoulders;
-    if (!(distance > CARRIED.smallest && stored_distance > CARRIED.smallest && weight > 0)) return point;
+    const float follows = strap.share * below_shoulders;
+    if (!(follows > 0)) return whole;
+
+    const float distance = level_distance(point);
+    const float lift = (outermost(point) + strap.above_room - distance) / distance;
+    return whole + follows * lift * V3{point.x, 0, point.z};
+}
+
+OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, V3 point) const {
+    if (!lies_on_clothes(piece)) return {};
+    const V3 stored = piece.positions[vertex];
+    const float stored_distance = level_distance(stored);
+    const float weight = trunk_weight(piece, vertex);
+    if (!(level_distance(point) > CARRIED.smallest && stored_distance > CARRIED.smallest && weight > 0)) {
+        return {};
+    }
 
     const float room = geo::radius_at(reference_trunk_, stored.y) + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
-    const float on_strap = clamp01(2 - 2 * above_room / CARRIED.strap_band);
-    if (!(on_strap > 0)) return point;
+    return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+}
 
+OverClothes::Surface OverClothes::surface_of(std::span<const Piece> item) const {
+    // Its faces are tried all over, for clothes may bulge between its corners.
+    Surface surface;
+    for (const Piece& piece : item) {
+        std::vector<std::optional<V3>> corners(piece.positions.size());
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
+            const V3 at = dress::fitted(fit_, piece, vertex);
+            if (strap_of(piece, vertex, at).share > 0 || !(level_distance(at) > CARRIED.smallest)) continue;
+            corners[vertex] = at;
+            surface.middle += V3{at.x, 0, at.z};
+        }
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            const auto& a = corners[piece.indices[corner]];
+            const auto& b = corners[piece.indices[corner + 1]];
+            const auto& c = corners[piece.indices[corner + 2]];
+            if (a && b && c) sample_face(*a, *b, *c, surface.points);
+        }
+    }
+    return surface;
+}
+
+float OverClothes::needed(V3 at, V3 out) const {
+    const float distance = level_distance(at);
+    const float facing = dot(out, V3{at.x, 0, at.z}) / distance;
+    if (!(facing >= CARRIED.facing)) return 0;
+    const float clothes = reach_.at(at);
+    return clothes > 0 ? (clothes + CARRIED.ease - distance) / facing : 0;
+}
+
+float OverClothes::outermost(V3 point) const {
     const wardrobe::Girth top = clothes_.surface_at(point.y, CARRIED.ease);
-    const float outermost = reach_of(clothes_.dims, point, top.rx, top.rz);
-    const float scale = 1 + weight * on_strap * (outermost + above_room - distance) / distance;
-    return {point.x * scale, point.y, point.z * scale};
+    return reach_of(clothes_.dims, point, top.rx, top.rz);
 }
 
 }  // namespace ithmoor::toon

@@ -2,33 +2,71 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "toon/body/fit.h"
+#include "toon/dress/clothes_reach.h"
 #include "toon/geometry/profile.h"
 #include "toon/mesh/piece.h"
 #include "toon/wardrobe/ctx.h"
 
 namespace ithmoor::toon {
 
-/// Lays the straps of the kit over the clothes. The kit models them a little way out from the bare reference trunk,
-/// which clothes of any thickness would either bury or leave them standing off.
+/// Lays what is carried on the body over the clothes. The kit models straps a little way out from the bare reference
+/// trunk, and bags, sheaths and their hilts beside it, where clothes of any thickness would either bury them or leave
+/// them standing off.
 class OverClothes {
 public:
-    /// `clothes` is what the character wears, and must outlive this.
+    /// `clothes` is what the character wears; both must outlive this.
     OverClothes(const wardrobe::Ctx& clothes, const Fit& fit);
+
+    /// Takes note of the pieces of one thing worn under what is carried; only those sewn for the body count.
+    void wear(std::span<const Piece> item);
+
+    /// Whether one worn thing has kit pieces that hang on the trunk, and so must be laid over the clothes.
+    [[nodiscard]] static bool carries(std::span<const Piece> item);
 
     /// Whether a kit piece is carried over the clothes and moves with the trunk.
     [[nodiscard]] static bool lies_on_clothes(const Piece& piece);
 
-    /// A vertex of such a piece, fitted at `point`. A strap keeps its own section, and lies as far out from the
-    /// outermost top as the kit has it from the room it leaves over the bare trunk; the trunk's share of its skinning
-    /// says how far it follows. What stands further out keeps its place.
-    [[nodiscard]] V3 lifted(const Piece& piece, std::size_t vertex, V3 point) const;
+    /// How far the pieces of one carried thing move together, out from the trunk, so that what stands beyond its
+    /// straps clears the clothes worn; nothing for what the rig places, such as the shield on the back.
+    [[nodiscard]] V3 moved(std::span<const Piece> item) const;
+
+    /// A vertex of a piece of a carried thing, fitted at `point`, that moves by `moved` as a whole. A strap instead
+    /// keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves over the
+    /// bare trunk; the trunk's share of its skinning says how far it follows.
+    [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const;
 
 private:
+    /// How much of a vertex, fitted at `point`, belongs to a strap that follows the trunk, and how far the kit has
+    /// it out beyond the room that it leaves over the bare reference trunk.
+    struct Strap {
+        float share = 0;
+        float above_room = 0;
+    };
+    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, V3 point) const;
+
+    /// Points all over what a carried thing moves as a whole, with the level sum of its corners, which points the way
+    /// that it hangs from the trunk.
+    struct Surface {
+        std::vector<V3> points;
+        V3 middle;
+    };
+    [[nodiscard]] Surface surface_of(std::span<const Piece> item) const;
+
+    /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
+    [[nodiscard]] float needed(V3 at, V3 out) const;
+
+    /// How far from the trunk's axis anything worn reaches at a point.
+    [[nodiscard]] float outermost(V3 point) const;
+
     const wardrobe::Ctx& clothes_;
+    const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
+    ClothesReach reach_;
 };
 
 }  // namespace ithmoor::toon

@@ -1,16 +1,20 @@
 #include "toon/rig/equipment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
+#include "toon/dress/over_clothes.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -56,14 +60,26 @@ public:
         : frame_(frame),
           fit_(frame, measured.dims),
           ctx_(wardrobe::Ctx::of(measured.dims, {Level::Near, settings}, measured.outfit)),
+          carried_(ctx_, fit_),
           gear_{.shield = measured.outfit.shield,
                 .skirt = has_skirt(measured.outfit.outer_top),
                 .sword = measured.outfit.sword,
                 .tool = measured.outfit.tool != Tool::None} {}
 
+    /// Sews or borrows everything worn, so that what is carried can be laid over the clothes as the figure has it.
+    void wear(const std::vector<Worn>& worn) {
+        for (const Worn& each : worn) worn_.push_back({each.name, ItemPieces(each.name, ctx_, frame_)});
+        const auto carries = [](const Item& item) { return OverClothes::carries(item.pieces.all()); };
+        if (std::none_of(worn_.begin(), worn_.end(), carries)) return;
+        for (const Item& item : worn_) carried_.wear(item.pieces.all());
+    }
+
     void add_item(std::string_view name) {
-        for (const Piece& piece : ItemPieces(name, ctx_, frame_)) {
-            if (!piece.head && !piece.local) add_piece(piece, name == "satchel");
+        const auto item = std::find_if(worn_.begin(), worn_.end(), [&](const Item& each) { return each.name == name; });
+        if (item == worn_.end()) {
+            add_pieces(ItemPieces(name, ctx_, frame_).all(), name, false);
+        } else {
+            add_pieces(item->pieces.all(), name, OverClothes::carries(item->pieces.all()));
         }
     }
 
@@ -74,10 +90,23 @@ public:
     }
 
 private:
-    void add_piece(const Piece& piece, bool of_satchel) {
+    struct Item {
+        std::string_view name;
+        ItemPieces pieces;
+    };
+
+    void add_pieces(std::span<const Piece> pieces, std::string_view name, bool carried) {
+        const V3 moved = carried ? carried_.moved(pieces) : V3{};
+        for (const Piece& piece : pieces) {
+            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carried, moved);
+        }
+    }
+
+    void add_piece(const Piece& piece, bool of_satchel, bool carried, V3 moved) {
         const bool is_scabbard = dress::is_scabbard(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            const V3 position = dress::fitted(fit_, piece, vertex);
+            const V3 fitted = dress::fitted(fit_, piece, vertex);
+            const V3 position = carried ? carried_.placed(piece, vertex, fitted, moved) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
@@ -119,6 +148,8 @@ private:
     Frame frame_;
     Fit fit_;
     wardrobe::Ctx ctx_;
+    OverClothes carried_;
+    std::vector<Item> worn_;
     Gear gear_;
     ProbeGrid left_;
     ProbeGrid right_;
@@ -131,6 +162,7 @@ Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
     const auto is_back_shield = [](const Worn& worn) { return worn.name == "shield_back"; };
     const std::vector<Worn> worn = measured.outfit.items();
     GearSurvey survey(measured, frame, settings);
+    survey.wear(worn);
     for (const Worn& each : worn) {
         if (is_back_shield(each)) survey.add_item(each.name);
     }

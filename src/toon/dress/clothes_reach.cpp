@@ -1,0 +1,145 @@
+#include "toon/dress/clothes_reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "base/numeric.h"
+#include "toon/math/scalar.h"
+
+namespace ithmoor::toon {
+namespace {
+
+/// A quarter turn is one unit of this measure of direction round the y axis, which grows with the angle from +x
+/// through +z without a trigonometric function: from 0 up to 4.
+float turn_of(V3 point) {
+    const float sum = std::abs(point.x) + std::abs(point.z);
+    if (!(sum > 0)) return 0;
+    const float across = point.x / sum;
+    return point.z >= 0 ? 1 - across : 3 + across;
+}
+
+/// The level unit vector in the direction of a turn.
+V3 direction_of(float turn) {
+    const float across = turn < 2 ? 1 - turn : turn - 3;
+    const float along = turn < 2 ? 1 - std::abs(across) : std::abs(across) - 1;
+    const float length = std::hypot(across, along);
+    return {across / length, 0, along / length};
+}
+
+float level_distance(V3 point) { return std::hypot(point.x, point.z); }
+
+/// Level cross product.
+float across_of(V3 a, V3 b) { return a.x * b.z - a.z * b.x; }
+
+/// A cloak falls over what hangs on the back and at the hips, so it is not what they must clear.
+bool on_trunk_or_legs(Bone bone) {
+    switch (bone) {
+        case Bone::Body:
+        case Bone::FlapFront:
+        case Bone::FlapBack:
+        case Bone::LegL:
+        case Bone::KneeL:
+        case Bone::LegR:
+        case Bone::KneeR: return true;
+        default: return false;
+    }
+}
+
+Bone heaviest(const Piece& piece, Index vertex) {
+    if (piece.bone) return *piece.bone;
+    const Weights& weights = piece.weights[vertex];
+    const auto slot = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+    return piece.joints[vertex][slot];
+}
+
+/// Where a level plane cuts an edge, if it does.
+std::optional<V3> cut_at(float y, V3 from, V3 to) {
+    if ((from.y < y) == (to.y < y)) return std::nullopt;
+    return lerp(from, to, (y - from.y) / (to.y - from.y));
+}
+
+}  // namespace
+
+ClothesReach::ClothesReach(float low, float high)
+    : low_(low), rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / BAND), 0.0f)) + 1, Row{}) {}
+
+void ClothesReach::add(const Piece& sewn) {
+    for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
+        if (!on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) continue;
+        add_triangle({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
+                      sewn.positions[sewn.indices[corner + 2]]});
+    }
+}
+
+float ClothesReach::at(V3 point) const {
+    const float place = (point.y - low_) / BAND;
+    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return 0;
+    const std::size_t band = band_of(point.y);
+    const bool upper_half = place - static_cast<float>(band) >= 0.5f;
+    const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
+    return std::max(in_row(rows_[band], point), in_row(rows_[beside], point));
+}
+
+void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    const float inset = std::min(1e-5f, 0.25f * (top - bottom));
+    if (!(inset > 0) || top < low_) return;
+    const std::size_t first = band_of(bottom);
+    const std::size_t last = band_of(top);
+    for (std::size_t band = first; band <= last; ++band) {
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * BAND;
+        const float y = std::clamp(middle, bottom + inset, top - inset);
+        std::array<V3, 2> ends;
+        std::size_t found = 0;
+        for (std::size_t edge = 0; edge < 3 && found < 2; ++edge) {
+            if (const auto cut = cut_at(y, corners[edge], corners[(edge + 1) % 3])) ends[found++] = *cut;
+        }
+        if (found == 2) add_section(rows_[band], ends[0], ends[1]);
+    }
+}
+
+std::size_t ClothesReach::band_of(float y) const {
+    const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(rows_.size() - 1));
+    return round_toward_zero<std::size_t>(band);
+}
+
+/// Each direction that the level section of a triangle crosses reaches as far as the section does there.
+void ClothesReach::add_section(Row& row, V3 from, V3 to) {
+    constexpr float PER_TURN = DIRECTIONS / 4.0f;
+    const auto bin_of = [](float turn) { return std::min(round_toward_zero<int>(turn * PER_TURN), DIRECTIONS - 1); };
+    const auto reach = [&](int bin, float distance) {
+        float& slot = row[static_cast<std::size_t>(bin)];
+        slot = std::max(slot, distance);
+    };
+    const float from_turn = turn_of(from);
+    const float sweep = std::remainder(turn_of(to) - from_turn, 4.0f);
+    reach(bin_of(from_turn), level_distance(from));
+    reach(bin_of(turn_of(to)), level_distance(to));
+
+    const V3 along = to - from;
+    const int first = bin_of(from_turn);
+    const int steps = std::abs(bin_of(turn_of(to)) - first);
+    const int count = std::min(std::min(steps, DIRECTIONS - steps), DIRECTIONS / 2);
+    for (int step = 0; step <= count; ++step) {
+        const int bin = ((first + (sweep < 0 ? -step : step)) % DIRECTIONS + DIRECTIONS) % DIRECTIONS;
+        const V3 direction = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
+        const float facing = across_of(direction, along);
+        if (std::abs(facing) < 1e-9f) continue;
+        const float share = across_of(from, direction) / facing;
+        const float distance = across_of(from, along) / facing;
+        if (share >= 0 && share <= 1 && distance > 0) reach(bin, distance);
+    }
+}
+
+/// Between the middles of two directions the reach goes linearly from one to the other.
+float ClothesReach::in_row(const Row& row, V3 point) const {
+    const float place = turn_of(point) * (DIRECTIONS / 4.0f) - 0.5f;
+    const float lower = std::floor(place);
+    const int first = (round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS;
+    const int second = (first + 1) % DIRECTIONS;
+    return lerp(row[static_cast<std::size_t>(first)], row[static_cast<std::size_t>(second)], place - lower);
+}
+
+}  // namespace ithmoor::toon
