@@ -24,11 +24,11 @@ float turn_of(V3 point) {
 V3 direction_of(float turn) {
     const float across = turn < 2 ? 1 - turn : turn - 3;
     const float along = turn < 2 ? 1 - std::abs(across) : std::abs(across) - 1;
-    const float length = std::hypot(across, along);
+    const float length = std::sqrt(across * across + along * along);
     return {across / length, 0, along / length};
 }
 
-float level_distance(V3 point) { return std::hypot(point.x, point.z); }
+float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
 
 /// Level cross product.
 float across_of(V3 a, V3 b) { return a.x * b.z - a.z * b.x; }
@@ -62,8 +62,10 @@ std::optional<V3> cut_at(float y, V3 from, V3 to) {
 
 }  // namespace
 
-ClothesReach::ClothesReach(float low, float high)
-    : low_(low), rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / BAND), 0.0f)) + 1, Row{}) {}
+ClothesReach::ClothesReach(float low, float high, float band)
+    : low_(low),
+      band_(band),
+      rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}) {}
 
 void ClothesReach::add(const Piece& sewn) {
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
@@ -74,7 +76,7 @@ void ClothesReach::add(const Piece& sewn) {
 }
 
 float ClothesReach::at(V3 point) const {
-    const float place = (point.y - low_) / BAND;
+    const float place = (point.y - low_) / band_;
     if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return 0;
     const std::size_t band = band_of(point.y);
     const bool upper_half = place - static_cast<float>(band) >= 0.5f;
@@ -89,7 +91,7 @@ void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
     const std::size_t first = band_of(bottom);
     const std::size_t last = band_of(top);
     for (std::size_t band = first; band <= last; ++band) {
-        const float middle = low_ + (static_cast<float>(band) + 0.5f) * BAND;
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
         const float y = std::clamp(middle, bottom + inset, top - inset);
         std::array<V3, 2> ends;
         std::size_t found = 0;
@@ -101,41 +103,57 @@ void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
 }
 
 std::size_t ClothesReach::band_of(float y) const {
-    const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(rows_.size() - 1));
+    const float band = std::clamp((y - low_) / band_, 0.0f, static_cast<float>(rows_.size() - 1));
     return round_toward_zero<std::size_t>(band);
 }
 
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there.
 void ClothesReach::add_section(Row& row, V3 from, V3 to) {
-    constexpr float PER_TURN = DIRECTIONS / 4.0f;
-    const auto bin_of = [](float turn) { return std::min(round_toward_zero<int>(turn * PER_TURN), DIRECTIONS - 1); };
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
         slot = std::max(slot, distance);
     };
-    const float from_turn = turn_of(from);
-    const float sweep = std::remainder(turn_of(to) - from_turn, 4.0f);
-    reach(bin_of(from_turn), level_distance(from));
-    reach(bin_of(turn_of(to)), level_distance(to));
+    const int first = bin_of(turn_of(from));
+    const int last = bin_of(turn_of(to));
+    reach(first, level_distance(from));
+    reach(last, level_distance(to));
 
+    // The short way round from one end to the other.
+    constexpr int ROUND = DIRECTIONS - 1;
+    static_assert((DIRECTIONS & ROUND) == 0, "the directions wrap round by a mask");
+    const int forwards = (last - first) & ROUND;
+    const int step = forwards <= DIRECTIONS / 2 ? 1 : -1;
+    const int count = step > 0 ? forwards : DIRECTIONS - forwards;
     const V3 along = to - from;
-    const int first = bin_of(from_turn);
-    const int steps = std::abs(bin_of(turn_of(to)) - first);
-    const int count = std::min(std::min(steps, DIRECTIONS - steps), DIRECTIONS / 2);
-    for (int step = 0; step <= count; ++step) {
-        const int bin = ((first + (sweep < 0 ? -step : step)) % DIRECTIONS + DIRECTIONS) % DIRECTIONS;
-        const V3 direction = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
+    const float out = across_of(from, along);
+    const std::array<V3, DIRECTIONS>& middle = middles();
+    for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
+        const V3 direction = middle[static_cast<std::size_t>(bin)];
+        // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);
-        if (std::abs(facing) < 1e-9f) continue;
-        const float share = across_of(from, direction) / facing;
-        const float distance = across_of(from, along) / facing;
-        if (share >= 0 && share <= 1 && distance > 0) reach(bin, distance);
+        const float share = across_of(from, direction);
+        const bool meets =
+            facing > 0 ? share >= 0 && share <= facing && out > 0 : share <= 0 && share >= facing && out < 0;
+        if (meets) reach(bin, out / facing);
     }
+}
+
+int ClothesReach::bin_of(float turn) { return std::clamp(round_toward_zero<int>(turn * PER_TURN), 0, DIRECTIONS - 1); }
+
+const std::array<V3, ClothesReach::DIRECTIONS>& ClothesReach::middles() {
+    static const std::array<V3, DIRECTIONS> table = [] {
+        std::array<V3, DIRECTIONS> directions;
+        for (int bin = 0; bin < DIRECTIONS; ++bin) {
+            directions[static_cast<std::size_t>(bin)] = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
+        }
+        return directions;
+    }();
+    return table;
 }
 
 /// Between the middles of two directions the reach goes linearly from one to the other.
 float ClothesReach::in_row(const Row& row, V3 point) const {
-    const float place = turn_of(point) * (DIRECTIONS / 4.0f) - 0.5f;
+    const float place = turn_of(point) * PER_TURN - 0.5f;
     const float lower = std::floor(place);
     const int first = (round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS;
     const int second = (first + 1) % DIRECTIONS;

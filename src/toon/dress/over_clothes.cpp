@@ -80,7 +80,9 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
       fit_(fit),
       reference_(fit.ref_dims),
       reference_trunk_(Torso::control_points(fit.ref_dims)),
-      reach_(clothes.dims.hip_y - clothes.dims.thigh_len, clothes.dims.neck_y) {}
+      // Coarser garments are followed in coarser bands.
+      reach_(clothes.dims.hip_y - clothes.dims.thigh_len, clothes.dims.neck_y,
+             clothes.quality.pick(0.01f, 0.02f, 0.03f)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) {

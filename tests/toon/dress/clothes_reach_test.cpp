@@ -29,7 +29,7 @@ Piece tube(float radius, float bottom, float top, Bone bone, int sides = 24) {
 }
 
 TEST(ClothesReach, FindsHowFarATubeReachesAllRoundAndOnlyWhereItIs) {
-    ClothesReach reach(0.5f, 1.5f);
+    ClothesReach reach(0.5f, 1.5f, 0.01f);
     reach.add(tube(0.3f, 0.9f, 1.1f, Bone::Body));
     // A flat side of the tube lies a little inside its corners.
     const float inside_corner = 0.3f * std::cos(PI / 24);
@@ -45,7 +45,7 @@ TEST(ClothesReach, FindsHowFarATubeReachesAllRoundAndOnlyWhereItIs) {
 }
 
 TEST(ClothesReach, KeepsTheOutermostOfTwoLayersAndPassesOverSleevesAndCloaks) {
-    ClothesReach reach(0.5f, 1.5f);
+    ClothesReach reach(0.5f, 1.5f, 0.01f);
     reach.add(tube(0.2f, 0.9f, 1.1f, Bone::Body));
     reach.add(tube(0.25f, 0.95f, 1.05f, Bone::LegR));
     reach.add(tube(0.4f, 0.9f, 1.1f, Bone::ElbowR));
@@ -55,7 +55,7 @@ TEST(ClothesReach, KeepsTheOutermostOfTwoLayersAndPassesOverSleevesAndCloaks) {
 }
 
 TEST(ClothesReach, SeesAHemThinnerThanItsBands) {
-    ClothesReach reach(0.5f, 1.5f);
+    ClothesReach reach(0.5f, 1.5f, 0.01f);
     reach.add(tube(0.3f, 1.0012f, 1.0032f, Bone::Body));
     EXPECT_GT(reach.at({0.1f, 1.002f, 0.01f}), 0.29f);
 }
