@@ -15,6 +15,7 @@
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/over_clothes.h"
+#include "toon/rig/outline.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -86,6 +87,7 @@ public:
     [[nodiscard]] Gear finish() && {
         gear_.left = left_.probes();
         gear_.right = right_.probes();
+        gear_.outline = outline_.finish();
         return std::move(gear_);
     }
 
@@ -108,6 +110,7 @@ private:
             const V3 fitted = dress::fitted(fit_, piece, vertex);
             const V3 position = carried ? carried_.placed(piece, vertex, fitted, moved) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
+            outline_.add(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -153,6 +156,7 @@ private:
     Gear gear_;
     ProbeGrid left_;
     ProbeGrid right_;
+    rig::OutlineSurvey outline_{fit_};
 };
 
 }  // namespace
