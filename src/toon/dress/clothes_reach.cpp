@@ -62,16 +62,20 @@ std::optional<V3> cut_at(float y, V3 from, V3 to) {
 
 }  // namespace
 
-ClothesReach::ClothesReach(float low, float high, float band)
+ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
     : low_(low),
       band_(band),
+      keeps_(keeps),
       rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}) {}
 
-void ClothesReach::add(const Piece& sewn) {
+void ClothesReach::add(const Piece& sewn, const Bounds& region) {
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
-        if (!on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) continue;
-        add_triangle({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
-                      sewn.positions[sewn.indices[corner + 2]]});
+        const std::array<V3, 3> corners{sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
+                                        sewn.positions[sewn.indices[corner + 2]]};
+        const Bounds box = Bounds::of(corners);
+        const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.y >= region.min.y &&
+                           box.min.y <= region.max.y && box.max.z >= region.min.z && box.min.z <= region.max.z;
+        if (meets && on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) add_triangle(corners);
     }
 }
 
@@ -81,7 +85,27 @@ float ClothesReach::at(V3 point) const {
     const std::size_t band = band_of(point.y);
     const bool upper_half = place - static_cast<float>(band) >= 0.5f;
     const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
-    return std::max(in_row(rows_[band], point), in_row(rows_[beside], point));
+
+    // Between the middles of two directions the reach goes linearly from one to the other.
+    const float turn = turn_of(point) * PER_TURN - 0.5f;
+    const float lower = std::floor(turn);
+    const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS);
+    const auto second = (first + 1) % DIRECTIONS;
+    const auto in_row = [&](const Row& row) { return lerp(row[first], row[second], turn - lower); };
+    return std::max(in_row(rows_[band]), in_row(rows_[beside]));
+}
+
+std::vector<V3> ClothesReach::crossed() const {
+    std::vector<V3> points;
+    const std::array<V3, DIRECTIONS>& middle = middles();
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        const float y = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        for (std::size_t bin = 0; bin < middle.size(); ++bin) {
+            const float distance = rows_[band][bin];
+            if (distance > 0) points.push_back(middle[bin] * distance + V3{0, y, 0});
+        }
+    }
+    return points;
 }
 
 void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
@@ -109,9 +133,11 @@ std::size_t ClothesReach::band_of(float y) const {
 
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there.
 void ClothesReach::add_section(Row& row, V3 from, V3 to) {
+    // Nothing has crossed where a slot holds 0.
+    const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
-        slot = std::max(slot, distance);
+        slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
     };
     const int first = bin_of(turn_of(from));
     const int last = bin_of(turn_of(to));
@@ -149,15 +175,6 @@ const std::array<V3, ClothesReach::DIRECTIONS>& ClothesReach::middles() {
         return directions;
     }();
     return table;
-}
-
-/// Between the middles of two directions the reach goes linearly from one to the other.
-float ClothesReach::in_row(const Row& row, V3 point) const {
-    const float place = turn_of(point) * PER_TURN - 0.5f;
-    const float lower = std::floor(place);
-    const int first = (round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS;
-    const int second = (first + 1) % DIRECTIONS;
-    return lerp(row[static_cast<std::size_t>(first)], row[static_cast<std::size_t>(second)], place - lower);
 }
 
 }  // namespace ithmoor::toon

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "toon/math/bounds.h"
 #include "toon/mesh/piece.h"
 
 namespace ithmoor::toon {
@@ -13,14 +16,27 @@ namespace ithmoor::toon {
 /// sleeve hanging beside the hip is not taken for cloth on it, and a cloak, which falls over what is carried.
 class ClothesReach {
 public:
-    /// Between two heights, in level bands of this height; outside them nothing reaches out.
-    ClothesReach(float low, float high, float band);
+    static constexpr Bounds EVERYWHERE{V3::all(-std::numeric_limits<float>::infinity()),
+                                       V3::all(std::numeric_limits<float>::infinity())};
 
-    /// Takes in the triangles of a sewn piece.
-    void add(const Piece& sewn);
+    /// What each height and direction keeps of what crosses it: the clothes, how far they reach out; a thing carried
+    /// over them, how near it comes to the axis.
+    enum class Keeps : std::uint8_t { Farthest, Nearest };
+
+    /// Between two heights, in level bands of this height; outside them nothing reaches out.
+    ClothesReach(float low, float high, float band, Keeps keeps = Keeps::Farthest);
+
+    /// Takes in the triangles of a sewn piece, or only those that reach into a region.
+    void add(const Piece& sewn, const Bounds& region = EVERYWHERE);
+
+    /// Takes in one triangle, whatever moves it.
+    void add_triangle(const std::array<V3, 3>& corners);
 
     /// How far from the axis the clothes reach at the height of `point` and in its direction; 0 where none are worn.
     [[nodiscard]] float at(V3 point) const;
+
+    /// A point in the middle of each height and direction that something crosses, as far from the axis as is kept.
+    [[nodiscard]] std::vector<V3> crossed() const;
 
 private:
     static constexpr int DIRECTIONS = 64;
@@ -28,16 +44,15 @@ private:
 
     using Row = std::array<float, DIRECTIONS>;
 
-    void add_triangle(const std::array<V3, 3>& corners);
     void add_section(Row& row, V3 from, V3 to);
     [[nodiscard]] std::size_t band_of(float y) const;
     [[nodiscard]] static int bin_of(float turn);
     /// The level unit vector through the middle of each direction.
     [[nodiscard]] static const std::array<V3, DIRECTIONS>& middles();
-    [[nodiscard]] float in_row(const Row& row, V3 point) const;
 
     float low_;
     float band_;
+    Keeps keeps_;
     std::vector<Row> rows_;  ///< One for each band of height, bottom first.
 };
 

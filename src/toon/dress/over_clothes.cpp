@@ -37,6 +37,9 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
     return clamp01(weight);
 }
 
+/// Further out from the trunk than any clothes reach.
+constexpr float FAR_OUT = 1;
+
 /// From the trunk's axis, which is the y axis.
 float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
 
@@ -60,33 +63,23 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
     return trunk_weight(piece, vertex) > 0.5f;
 }
 
-/// Points over a triangle, no further apart than the clothes' finest folds.
-void sample_face(V3 a, V3 b, V3 c, std::vector<V3>& points) {
-    constexpr float SPACING = 0.015f;
-    constexpr int MOST_STEPS = 8;
-    const float longest = std::max({length(b - a), length(c - b), length(a - c)});
-    const int steps = std::clamp(static_cast<int>(std::ceil(longest / SPACING)), 1, MOST_STEPS);
-    for (int along = 0; along <= steps; ++along) {
-        for (int across = 0; along + across <= steps; ++across) {
-            points.push_back(a + fraction(along, steps) * (b - a) + fraction(across, steps) * (c - a));
-        }
-    }
+/// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
+float needed(const ClothesReach& reach, V3 at, V3 out) {
+    const float distance = level_distance(at);
+    const float facing = dot(out, V3{at.x, 0, at.z}) / distance;
+    if (!(facing >= CARRIED.facing)) return 0;
+    const float clothes = reach.at(at);
+    return clothes > 0 ? (clothes + CARRIED.ease - distance) / facing : 0;
 }
 
 }  // namespace
 
 OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
-    : clothes_(clothes),
-      fit_(fit),
-      reference_(fit.ref_dims),
-      reference_trunk_(Torso::control_points(fit.ref_dims)),
-      // Coarser garments are followed in coarser bands.
-      reach_(clothes.dims.hip_y - clothes.dims.thigh_len, clothes.dims.neck_y,
-             clothes.quality.pick(0.01f, 0.02f, 0.03f)) {}
+    : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) {
-        if (piece.fitted) reach_.add(piece);
+        if (piece.fitted) worn_.push_back(&piece);
     }
 }
 
@@ -103,21 +96,27 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
     const bool rig_places_it = std::any_of(item.begin(), item.end(), placed_by_rig);
     if (rig_places_it || !carries(item)) return {};
     const Surface surface = surface_of(item);
-    if (!(level_distance(surface.middle) > CARRIED.smallest)) return {};
+    const V3 middle = surface.middle;
+    if (!(level_distance(middle) > CARRIED.smallest)) return {};
 
     // Straight out to the side that it hangs at, or straight back, so that it keeps its place along the body.
-    const V3 middle = surface.middle;
     const bool beside = std::abs(middle.x) > std::abs(middle.z);
     const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
+    // Coarser garments are followed in coarser bands.
+    const float band = clothes_.quality.pick(0.01f, 0.02f, 0.03f);
+    const std::vector<V3> points = surface.facing(item, out, band).crossed();
+    if (points.empty()) return {};
+
     // A sheath swings forward on its belt as the body lies down, and must then clear the clothes as far forward as
     // the belt end at its front.
     const bool swings = std::any_of(item.begin(), item.end(), dress::is_scabbard);
     float front = std::numeric_limits<float>::infinity();
-    for (const V3 at : surface.points) front = std::min(front, at.z);
+    for (const V3 at : points) front = std::min(front, at.z);
+    const ClothesReach reach = reach_towards(points, out, band);
     float most = 0;
-    for (const V3 at : surface.points) {
-        most = std::max(most, needed(at, out));
-        if (swings) most = std::max(most, needed({at.x, at.y, std::min(at.z, front)}, out));
+    for (const V3 at : points) {
+        most = std::max(most, needed(reach, at, out));
+        if (swings && at.z > front) most = std::max(most, needed(reach, {at.x, at.y, front}, out));
     }
     return out * most;
 }
@@ -151,10 +150,9 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex,
 }
 
 OverClothes::Surface OverClothes::surface_of(std::span<const Piece> item) const {
-    // Its faces are tried all over, for clothes may bulge between its corners.
     Surface surface;
     for (const Piece& piece : item) {
-        std::vector<std::optional<V3>> corners(piece.positions.size());
+        std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
             const V3 at = dress::fitted(fit_, piece, vertex);
@@ -162,22 +160,44 @@ OverClothes::Surface OverClothes::surface_of(std::span<const Piece> item) const 
             corners[vertex] = at;
             surface.middle += V3{at.x, 0, at.z};
         }
-        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
-            const auto& a = corners[piece.indices[corner]];
-            const auto& b = corners[piece.indices[corner + 1]];
-            const auto& c = corners[piece.indices[corner + 2]];
-            if (a && b && c) sample_face(*a, *b, *c, surface.points);
-        }
     }
     return surface;
 }
 
-float OverClothes::needed(V3 at, V3 out) const {
-    const float distance = level_distance(at);
-    const float facing = dot(out, V3{at.x, 0, at.z}) / distance;
-    if (!(facing >= CARRIED.facing)) return 0;
-    const float clothes = reach_.at(at);
-    return clothes > 0 ? (clothes + CARRIED.ease - distance) / facing : 0;
+/// The faces of a carried thing that turn towards the body, which clothes may bulge into between its corners, as near
+/// to the axis as they come at each height and in each direction.
+ClothesReach OverClothes::Surface::facing(std::span<const Piece> item, V3 out, float band) const {
+    std::vector<std::array<V3, 3>> faces;
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+    for (std::size_t at = 0; at < item.size(); ++at) {
+        const Piece& piece = item[at];
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            const auto& a = corners[at][piece.indices[corner]];
+            const auto& b = corners[at][piece.indices[corner + 1]];
+            const auto& c = corners[at][piece.indices[corner + 2]];
+            if (a && b && c && dot(normalised(area_vector(*a, *b, *c)), out) < CARRIED.facing) {
+                faces.push_back({*a, *b, *c});
+                low = std::min({low, a->y, b->y, c->y});
+                high = std::max({high, a->y, b->y, c->y});
+            }
+        }
+    }
+    // The bands lie on one grid up from the ground, whatever the thing, and so meet those of the clothes.
+    ClothesReach nearest(faces.empty() ? 0 : band * std::floor(low / band), faces.empty() ? 0 : high, band,
+                         ClothesReach::Keeps::Nearest);
+    for (const auto& face : faces) nearest.add_triangle(face);
+    return nearest;
+}
+
+ClothesReach OverClothes::reach_towards(const std::vector<V3>& points, V3 out, float band) const {
+    // From the axis out past the thing, however far the clothes stand out beyond it.
+    Bounds region = Bounds::of(points);
+    region = region.with({0, region.min.y, 0}).with(region.max + out * FAR_OUT).with(region.min + out * FAR_OUT);
+    region = region.grown(band);
+    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
+    for (const Piece* piece : worn_) reach.add(*piece, region);
+    return reach;
 }
 
 float OverClothes::outermost(V3 point) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     /// `clothes` is what the character wears; both must outlive this.
     OverClothes(const wardrobe::Ctx& clothes, const Fit& fit);
 
-    /// Takes note of the pieces of one thing worn under what is carried; only those sewn for the body count.
+    /// Takes note of the pieces of one thing worn under what is carried, which must outlive this; only those sewn for
+    /// the body count.
     void wear(std::span<const Piece> item);
 
     /// Whether one worn thing has kit pieces that hang on the trunk, and so must be laid over the clothes.
@@ -48,16 +50,19 @@ private:
     };
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, V3 point) const;
 
-    /// Points all over what a carried thing moves as a whole, with the level sum of its corners, which points the way
-    /// that it hangs from the trunk.
+    /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
+    /// points the way that it hangs from the trunk.
     struct Surface {
-        std::vector<V3> points;
+        std::vector<std::vector<std::optional<V3>>> corners;
         V3 middle;
+
+        [[nodiscard]] ClothesReach facing(std::span<const Piece> item, V3 out, float band) const;
     };
     [[nodiscard]] Surface surface_of(std::span<const Piece> item) const;
 
-    /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
-    [[nodiscard]] float needed(V3 at, V3 out) const;
+    /// How far the clothes reach round the trunk, in the region from its axis out through points of a carried thing
+    /// and beyond them along `out`.
+    [[nodiscard]] ClothesReach reach_towards(const std::vector<V3>& points, V3 out, float band) const;
 
     /// How far from the trunk's axis anything worn reaches at a point.
     [[nodiscard]] float outermost(V3 point) const;
@@ -66,7 +71,7 @@ private:
     const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
-    ClothesReach reach_;
+    std::vector<const Piece*> worn_;
 };
 
 }  // namespace ithmoor::toon

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,23 @@ TEST(ClothesReach, SeesAHemThinnerThanItsBands) {
     ClothesReach reach(0.5f, 1.5f, 0.01f);
     reach.add(tube(0.3f, 1.0012f, 1.0032f, Bone::Body));
     EXPECT_GT(reach.at({0.1f, 1.002f, 0.01f}), 0.29f);
+}
+
+TEST(ClothesReach, KeptNearestFindsTheInnerOfTwoLayersAtTheMiddleOfEachCellThatItCrosses) {
+    ClothesReach nearest(0.9f, 1.1f, 0.02f, ClothesReach::Keeps::Nearest);
+    for (const Piece& layer : {tube(0.3f, 0.95f, 1.05f, Bone::Body), tube(0.2f, 0.95f, 1.05f, Bone::Body)}) {
+        for (std::size_t corner = 0; corner + 2 < layer.indices.size(); corner += 3) {
+            nearest.add_triangle({layer.positions[layer.indices[corner]], layer.positions[layer.indices[corner + 1]],
+                                  layer.positions[layer.indices[corner + 2]]});
+        }
+    }
+    const std::vector<V3> crossed = nearest.crossed();
+    ASSERT_FALSE(crossed.empty());
+    for (const V3 point : crossed) {
+        EXPECT_NEAR(std::hypot(point.x, point.z), 0.2f * std::cos(PI / 24), 0.002f) << "at y " << point.y;
+        EXPECT_GT(point.y, 0.94f);
+        EXPECT_LT(point.y, 1.06f);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::vector<V3> dressed_piece(const Look& look, std::string_view item, std::stri
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
     OverClothes carried(clothes, fit);
-    for (const Worn& worn : measured.outfit.items()) carried.wear(ItemPieces(worn.name, clothes, look.frame()).all());
+    std::vector<ItemPieces> worn;
+    for (const Worn& each : measured.outfit.items()) worn.emplace_back(each.name, clothes, look.frame());
+    for (const ItemPieces& pieces : worn) carried.wear(pieces.all());
     const Dresser dresser{fit, Colouring::of(look), &carried};
     Sink sink(measured.skel.joints(), Level::Near);
     const ItemPieces pieces(item, clothes, look.frame());
@@ -145,7 +147,9 @@ TEST(OverClothes, LeavesTheShieldOnTheBackToTheRig) {
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
     OverClothes carried(clothes, fit);
-    for (const Worn& worn : measured.outfit.items()) carried.wear(ItemPieces(worn.name, clothes, look.frame()).all());
+    std::vector<ItemPieces> worn;
+    for (const Worn& each : measured.outfit.items()) worn.emplace_back(each.name, clothes, look.frame());
+    for (const ItemPieces& pieces : worn) carried.wear(pieces.all());
     EXPECT_EQ(carried.moved(ItemPieces("shield_back", clothes, look.frame()).all()), V3{});
     EXPECT_NE(carried.moved(ItemPieces("sword_hip", clothes, look.frame()).all()), V3{});
 }
