@@ -1,6 +1,7 @@
 #include "toon/dress/clothes_reach.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -68,6 +69,17 @@ ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
       keeps_(keeps),
       rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}) {}
 
+void ClothesReach::look_towards(std::span<const V3> points) {
+    constexpr int ROUND = DIRECTIONS - 1;
+    wanted_ = 0;
+    for (const V3 point : points) {
+        // As `at` reads it: between the middles of two directions, and a direction either side for what rounds.
+        const float turn = turn_of(point) * PER_TURN - 0.5f;
+        const int first = round_toward_zero<int>(std::floor(turn));
+        for (int bin = first - 1; bin <= first + 2; ++bin) wanted_ |= std::uint64_t{1} << (bin & ROUND);
+    }
+}
+
 void ClothesReach::add(const Piece& sewn, const Bounds& region) {
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
         const std::array<V3, 3> corners{sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
@@ -75,8 +87,26 @@ void ClothesReach::add(const Piece& sewn, const Bounds& region) {
         const Bounds box = Bounds::of(corners);
         const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.y >= region.min.y &&
                            box.min.y <= region.max.y && box.max.z >= region.min.z && box.min.z <= region.max.z;
-        if (meets && on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) add_triangle(corners);
+        if (!meets || !on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) continue;
+        if (wanted_ != ALL_DIRECTIONS && (directions_of(corners) & wanted_) == 0) continue;
+        add_triangle(corners);
     }
+}
+
+std::uint64_t ClothesReach::directions_of(const std::array<V3, 3>& corners) {
+    std::array<int, 3> bins{};
+    for (std::size_t at = 0; at < corners.size(); ++at) bins[at] = bin_of(turn_of(corners[at]));
+    std::sort(bins.begin(), bins.end());
+    // Going round, a triangle that does not hold the axis leaves its widest gap between corners uncrossed; one that
+    // holds it, whose gaps are all under a half turn as far as whole directions tell, crosses every direction.
+    const std::array<int, 3> gaps{bins[1] - bins[0], bins[2] - bins[1], DIRECTIONS - (bins[2] - bins[0])};
+    const auto widest = static_cast<std::size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin());
+    if (gaps[widest] <= DIRECTIONS / 2 + 1) return ALL_DIRECTIONS;
+    // The crossed run goes from the corner after the widest gap round to the corner before it.
+    const int from = bins[(widest + 1) % 3];
+    const int count = DIRECTIONS - gaps[widest] + 1;
+    const std::uint64_t run = count >= DIRECTIONS ? ALL_DIRECTIONS : (std::uint64_t{1} << count) - 1;
+    return std::rotl(run, from);
 }
 
 float ClothesReach::at(V3 point) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "toon/math/bounds.h"
@@ -26,6 +27,10 @@ public:
     /// Between two heights, in level bands of this height; outside them nothing reaches out.
     ClothesReach(float low, float high, float band, Keeps keeps = Keeps::Farthest);
 
+    /// Takes in from now on only what lies in the directions from the axis in which it will be asked about these
+    /// points.
+    void look_towards(std::span<const V3> points);
+
     /// Takes in the triangles of a sewn piece, or only those that reach into a region.
     void add(const Piece& sewn, const Bounds& region = EVERYWHERE);
 
@@ -42,9 +47,14 @@ private:
     static constexpr int DIRECTIONS = 64;
     static constexpr float PER_TURN = DIRECTIONS / 4.0f;  ///< Directions to a quarter turn.
 
+    static constexpr std::uint64_t ALL_DIRECTIONS = ~std::uint64_t{0};
+    static_assert(DIRECTIONS == 64, "one bit of a mask for each direction");
+
     using Row = std::array<float, DIRECTIONS>;
 
     void add_section(Row& row, V3 from, V3 to);
+    /// The directions that a triangle crosses, one bit each.
+    [[nodiscard]] static std::uint64_t directions_of(const std::array<V3, 3>& corners);
     [[nodiscard]] std::size_t band_of(float y) const;
     [[nodiscard]] static int bin_of(float turn);
     /// The level unit vector through the middle of each direction.
@@ -53,7 +63,8 @@ private:
     float low_;
     float band_;
     Keeps keeps_;
-    std::vector<Row> rows_;  ///< One for each band of height, bottom first.
+    std::uint64_t wanted_ = ALL_DIRECTIONS;  ///< One bit for each direction that counts.
+    std::vector<Row> rows_;                  ///< One for each band of height, bottom first.
 };
 
 }  // namespace ithmoor::toon

@@ -104,26 +104,28 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
     const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
     // Coarser garments are followed in coarser bands.
     const float band = clothes_.quality.pick(0.01f, 0.02f, 0.03f);
-    const std::vector<V3> points = surface.facing(item, out, band).crossed();
+    std::vector<V3> points = surface.facing(item, out, band).crossed();
     if (points.empty()) return {};
 
     // A sheath swings forward on its belt as the body lies down, and must then clear the clothes as far forward as
     // the belt end at its front.
-    const bool swings = std::any_of(item.begin(), item.end(), dress::is_scabbard);
-    float front = std::numeric_limits<float>::infinity();
-    for (const V3 at : points) front = std::min(front, at.z);
+    if (std::any_of(item.begin(), item.end(), dress::is_scabbard)) {
+        float front = std::numeric_limits<float>::infinity();
+        for (const V3 at : points) front = std::min(front, at.z);
+        const std::size_t hanging = points.size();
+        for (std::size_t at = 0; at < hanging; ++at) {
+            if (points[at].z > front) points.push_back({points[at].x, points[at].y, front});
+        }
+    }
     const ClothesReach reach = reach_towards(points, out, band);
     float most = 0;
-    for (const V3 at : points) {
-        most = std::max(most, needed(reach, at, out));
-        if (swings && at.z > front) most = std::max(most, needed(reach, {at.x, at.y, front}, out));
-    }
+    for (const V3 at : points) most = std::max(most, needed(reach, at, out));
     return out * most;
 }
 
 V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const {
     if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + moved : point;
-    const Strap strap = strap_of(piece, vertex, point);
+    const Strap strap = level_distance(point) > CARRIED.smallest ? strap_of(piece, vertex) : Strap{};
     const V3 whole = point + moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
     // Over the shoulders the kit's straps keep their own path, which the clothes there do not reach.
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
@@ -135,14 +137,12 @@ V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, V3 move
     return whole + follows * lift * V3{point.x, 0, point.z};
 }
 
-OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, V3 point) const {
+OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex) const {
     if (!lies_on_clothes(piece)) return {};
     const V3 stored = piece.positions[vertex];
     const float stored_distance = level_distance(stored);
     const float weight = trunk_weight(piece, vertex);
-    if (!(level_distance(point) > CARRIED.smallest && stored_distance > CARRIED.smallest && weight > 0)) {
-        return {};
-    }
+    if (!(stored_distance > CARRIED.smallest && weight > 0)) return {};
 
     const float room = geo::radius_at(reference_trunk_, stored.y) + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
@@ -155,8 +155,9 @@ OverClothes::Surface OverClothes::surface_of(std::span<const Piece> item) const 
         std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
+            if (strap_of(piece, vertex).share > 0) continue;
             const V3 at = dress::fitted(fit_, piece, vertex);
-            if (strap_of(piece, vertex, at).share > 0 || !(level_distance(at) > CARRIED.smallest)) continue;
+            if (!(level_distance(at) > CARRIED.smallest)) continue;
             corners[vertex] = at;
             surface.middle += V3{at.x, 0, at.z};
         }
@@ -196,6 +197,7 @@ ClothesReach OverClothes::reach_towards(const std::vector<V3>& points, V3 out, f
     region = region.with({0, region.min.y, 0}).with(region.max + out * FAR_OUT).with(region.min + out * FAR_OUT);
     region = region.grown(band);
     ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
+    reach.look_towards(points);
     for (const Piece* piece : worn_) reach.add(*piece, region);
     return reach;
 }

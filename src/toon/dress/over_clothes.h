@@ -42,13 +42,13 @@ public:
     [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const;
 
 private:
-    /// How much of a vertex, fitted at `point`, belongs to a strap that follows the trunk, and how far the kit has
-    /// it out beyond the room that it leaves over the bare reference trunk.
+    /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
+    /// that it leaves over the bare reference trunk.
     struct Strap {
         float share = 0;
         float above_room = 0;
     };
-    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, V3 point) const;
+    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
 
     /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
     /// points the way that it hangs from the trunk.
