@@ -67,30 +67,48 @@ ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
     : low_(low),
       band_(band),
       keeps_(keeps),
-      rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}) {}
+      rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}),
+      wanted_(rows_.size(), ALL_DIRECTIONS) {}
 
 void ClothesReach::look_towards(std::span<const V3> points) {
     constexpr int ROUND = DIRECTIONS - 1;
-    wanted_ = 0;
+    std::fill(wanted_.begin(), wanted_.end(), 0);
     for (const V3 point : points) {
-        // As `at` reads it: between the middles of two directions, and a direction either side for what rounds.
+        // As `at` reads it: between the middles of two directions and of two bands, and one more either side for
+        // what rounds.
         const float turn = turn_of(point) * PER_TURN - 0.5f;
         const int first = round_toward_zero<int>(std::floor(turn));
-        for (int bin = first - 1; bin <= first + 2; ++bin) wanted_ |= std::uint64_t{1} << (bin & ROUND);
+        std::uint64_t directions = 0;
+        for (int bin = first - 1; bin <= first + 2; ++bin) directions |= std::uint64_t{1} << (bin & ROUND);
+        const std::size_t band = band_of(point.y);
+        for (std::size_t near = band > 0 ? band - 1 : 0; near <= std::min(band + 1, rows_.size() - 1); ++near) {
+            wanted_[near] |= directions;
+        }
     }
 }
 
+bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
+
 void ClothesReach::add(const Piece& sewn, const Bounds& region) {
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
-        const std::array<V3, 3> corners{sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
-                                        sewn.positions[sewn.indices[corner + 2]]};
-        const Bounds box = Bounds::of(corners);
-        const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.y >= region.min.y &&
-                           box.min.y <= region.max.y && box.max.z >= region.min.z && box.min.z <= region.max.z;
-        if (!meets || !on_trunk_or_legs(heaviest(sewn, sewn.indices[corner]))) continue;
-        if (wanted_ != ALL_DIRECTIONS && (directions_of(corners) & wanted_) == 0) continue;
-        add_triangle(corners);
+        if (!counts(sewn, sewn.indices[corner])) continue;
+        add_within({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
+                    sewn.positions[sewn.indices[corner + 2]]},
+                   region);
     }
+}
+
+void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& region) {
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    if (top < region.min.y || bottom > region.max.y) return;
+    const Bounds box = Bounds::of(corners);
+    const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.z >= region.min.z &&
+                       box.min.z <= region.max.z;
+    if (!meets) return;
+    std::uint64_t wanted = 0;
+    for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) wanted |= wanted_[band];
+    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(corners) & wanted) == 0)) return;
+    add_triangle(corners);
 }
 
 std::uint64_t ClothesReach::directions_of(const std::array<V3, 3>& corners) {
@@ -145,6 +163,7 @@ void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
     const std::size_t first = band_of(bottom);
     const std::size_t last = band_of(top);
     for (std::size_t band = first; band <= last; ++band) {
+        if (wanted_[band] == 0) continue;
         const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
         const float y = std::clamp(middle, bottom + inset, top - inset);
         std::array<V3, 2> ends;

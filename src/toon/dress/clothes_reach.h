@@ -31,8 +31,14 @@ public:
     /// points.
     void look_towards(std::span<const V3> points);
 
-    /// Takes in the triangles of a sewn piece, or only those that reach into a region.
+    /// Whether the triangle of a sewn piece with this first corner is cloth that what is carried must clear.
+    [[nodiscard]] static bool counts(const Piece& sewn, Index corner);
+
+    /// Takes in the triangles of a sewn piece that count, or only those that reach into a region.
     void add(const Piece& sewn, const Bounds& region = EVERYWHERE);
+
+    /// Takes in one triangle that counts, if it reaches into a region.
+    void add_within(const std::array<V3, 3>& corners, const Bounds& region);
 
     /// Takes in one triangle, whatever moves it.
     void add_triangle(const std::array<V3, 3>& corners);
@@ -63,8 +69,8 @@ private:
     float low_;
     float band_;
     Keeps keeps_;
-    std::uint64_t wanted_ = ALL_DIRECTIONS;  ///< One bit for each direction that counts.
-    std::vector<Row> rows_;                  ///< One for each band of height, bottom first.
+    std::vector<Row> rows_;              ///< One for each band of height, bottom first.
+    std::vector<std::uint64_t> wanted_;  ///< Of each band, one bit for each direction that counts.
 };
 
 }  // namespace ithmoor::toon

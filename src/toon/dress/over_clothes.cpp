@@ -79,7 +79,12 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
 
 void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) {
-        if (piece.fitted) worn_.push_back(&piece);
+        if (!piece.fitted) continue;
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            if (!ClothesReach::counts(piece, piece.indices[corner])) continue;
+            worn_.push_back({piece.positions[piece.indices[corner]], piece.positions[piece.indices[corner + 1]],
+                             piece.positions[piece.indices[corner + 2]]});
+        }
     }
 }
 
@@ -103,7 +108,7 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
     const bool beside = std::abs(middle.x) > std::abs(middle.z);
     const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
     // Coarser garments are followed in coarser bands.
-    const float band = clothes_.quality.pick(0.01f, 0.02f, 0.03f);
+    const float band = clothes_.quality.pick(0.02f, 0.03f, 0.03f);
     std::vector<V3> points = surface.facing(item, out, band).crossed();
     if (points.empty()) return {};
 
@@ -198,7 +203,7 @@ ClothesReach OverClothes::reach_towards(const std::vector<V3>& points, V3 out, f
     region = region.grown(band);
     ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
     reach.look_towards(points);
-    for (const Piece* piece : worn_) reach.add(*piece, region);
+    for (const auto& face : worn_) reach.add_within(face, region);
     return reach;
 }
 

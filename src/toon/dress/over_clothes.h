@@ -22,8 +22,7 @@ public:
     /// `clothes` is what the character wears; both must outlive this.
     OverClothes(const wardrobe::Ctx& clothes, const Fit& fit);
 
-    /// Takes note of the pieces of one thing worn under what is carried, which must outlive this; only those sewn for
-    /// the body count.
+    /// Takes note of the pieces of one thing worn under what is carried; only those sewn for the body count.
     void wear(std::span<const Piece> item);
 
     /// Whether one worn thing has kit pieces that hang on the trunk, and so must be laid over the clothes.
@@ -71,7 +70,7 @@ private:
     const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
-    std::vector<const Piece*> worn_;
+    std::vector<std::array<V3, 3>> worn_;  ///< The faces of the clothes that what is carried must clear.
 };
 
 }  // namespace ithmoor::toon
