@@ -104,8 +104,8 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
 
     for (const auto& [worn, pieces] : items) {
         if (quality.is_far() && !shows_from_afar(worn.name)) continue;
-        const V3 moved = carried.moved(pieces.all());
-        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours, moved);
+        const OverClothes::Carrying carrying = carried.carrying(pieces.all());
+        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours, carrying);
     }
 }
 

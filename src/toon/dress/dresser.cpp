@@ -26,7 +26,7 @@ Colour tint_of(Zone zone, const Colouring& own, const Tints& worn) {
 
 }  // namespace
 
-void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, V3 moved) const {
+void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, const OverClothes::Carrying& carrying) const {
     if (triangle_count(piece.indices) == 0) return;
 
     Geo geo{.indices = piece.indices, .sway = piece.sway};
@@ -35,7 +35,7 @@ void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, V3 move
     const bool over_clothes = clothes && !piece.fitted;
     for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
         const V3 position = dress::fitted(fit, piece, vertex);
-        geo.positions.push_back(over_clothes ? clothes->placed(piece, vertex, position, moved) : position);
+        geo.positions.push_back(over_clothes ? clothes->placed(piece, vertex, position, carrying) : position);
         geo.colours.push_back(piece.colours[vertex] * tint_of(piece.zones[vertex], colouring, colours));
     }
 

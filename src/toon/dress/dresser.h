@@ -16,8 +16,8 @@ struct Dresser {
     const OverClothes* clothes = nullptr;  ///< How the straps and bags of the kit are laid over the clothes, if at all.
 
     /// Fits a piece, tints each vertex by its zone, binds it to its bones and adds it to the sink. A piece of something
-    /// carried over the clothes moves by `moved` with the rest of it.
-    void emit(Sink& sink, const Piece& piece, const Tints& colours, V3 moved = {}) const;
+    /// carried over the clothes is laid on them as `carrying` says.
+    void emit(Sink& sink, const Piece& piece, const Tints& colours, const OverClothes::Carrying& carrying = {}) const;
 };
 
 }  // namespace ithmoor::toon

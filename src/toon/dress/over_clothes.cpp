@@ -107,8 +107,7 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
     // Straight out to the side that it hangs at, or straight back, so that it keeps its place along the body.
     const bool beside = std::abs(middle.x) > std::abs(middle.z);
     const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
-    // Coarser garments are followed in coarser bands.
-    const float band = clothes_.quality.pick(0.02f, 0.03f, 0.03f);
+    const float band = this->band();
     std::vector<V3> points = surface.facing(item, out, band).crossed();
     if (points.empty()) return {};
 
@@ -128,18 +127,25 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
     return out * most;
 }
 
-V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const {
-    if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + moved : point;
-    const Strap strap = level_distance(point) > CARRIED.smallest ? strap_of(piece, vertex) : Strap{};
-    const V3 whole = point + moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
-    // Over the shoulders the kit's straps keep their own path, which the clothes there do not reach.
-    const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
-    const float follows = strap.share * below_shoulders;
-    if (!(follows > 0)) return whole;
+OverClothes::Carrying OverClothes::carrying(std::span<const Piece> item) const {
+    return {.moved = moved(item), .under_straps = under_straps(item)};
+}
 
+V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const {
+    if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + carrying.moved : point;
     const float distance = level_distance(point);
-    const float lift = (outermost(point) + strap.above_room - distance) / distance;
-    return whole + follows * lift * V3{point.x, 0, point.z};
+    const Strap strap = distance > CARRIED.smallest ? strap_of(piece, vertex) : Strap{};
+    const V3 whole = point + carrying.moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
+    if (!(strap.share > 0)) return whole;
+
+    // Over the shoulders the kit's straps keep their own path, which the outline of the clothes there does not reach.
+    const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
+    const float on_outline = lerp(distance, outermost(point) + strap.above_room, below_shoulders);
+    // But what is sewn may stand out beyond that outline anywhere, and then the strap lies on it.
+    const float sewn = carrying.under_straps ? carrying.under_straps->at(point) : 0;
+    const float on_sewn = sewn > 0 ? sewn + CARRIED.ease + std::max(strap.above_room, 0.0f) : 0;
+    const float lift = (std::max(on_outline, on_sewn) - distance) / distance;
+    return whole + strap.share * lift * V3{point.x, 0, point.z};
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex) const {
@@ -205,6 +211,30 @@ ClothesReach OverClothes::reach_towards(const std::vector<V3>& points, V3 out, f
     reach.look_towards(points);
     for (const auto& face : worn_) reach.add_within(face, region);
     return reach;
+}
+
+std::optional<ClothesReach> OverClothes::under_straps(std::span<const Piece> item) const {
+    std::vector<V3> points;
+    for (const Piece& piece : item) {
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (strap_of(piece, vertex).share > 0) points.push_back(dress::fitted(fit_, piece, vertex));
+        }
+    }
+    if (points.empty() || worn_.empty()) return std::nullopt;
+    // Straps go round the trunk, and whatever stands out beyond them at their height may bury them.
+    const float band = this->band();
+    const Bounds along = Bounds::of(points);
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    const Bounds region{{-FAR, along.min.y - band, -FAR}, {FAR, along.max.y + band, FAR}};
+    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
+    reach.look_towards(points);
+    for (const auto& face : worn_) reach.add_within(face, region);
+    return reach;
+}
+
+float OverClothes::band() const {
+    // Coarser garments are followed in coarser bands.
+    return clothes_.quality.pick(0.02f, 0.03f, 0.03f);
 }
 
 float OverClothes::outermost(V3 point) const {

@@ -35,10 +35,18 @@ public:
     /// straps clears the clothes worn; nothing for what the rig places, such as the shield on the back.
     [[nodiscard]] V3 moved(std::span<const Piece> item) const;
 
-    /// A vertex of a piece of a carried thing, fitted at `point`, that moves by `moved` as a whole. A strap instead
-    /// keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves over the
-    /// bare trunk; the trunk's share of its skinning says how far it follows.
-    [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, V3 moved) const;
+    /// How the pieces of one carried thing are laid over the clothes.
+    struct Carrying {
+        V3 moved;                                  ///< What moves as a whole.
+        std::optional<ClothesReach> under_straps;  ///< How far the clothes reach under its straps, if it has any.
+    };
+    [[nodiscard]] Carrying carrying(std::span<const Piece> item) const;
+
+    /// A vertex of a piece of a carried thing, fitted at `point`, that moves as a whole with the thing. A strap
+    /// instead keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves
+    /// over the bare trunk; the trunk's share of its skinning says how far it follows. Over the shoulders it keeps the
+    /// kit's path, and anywhere it lies outside what is sewn under it.
+    [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const;
 
 private:
     /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
@@ -62,6 +70,12 @@ private:
     /// How far the clothes reach round the trunk, in the region from its axis out through points of a carried thing
     /// and beyond them along `out`.
     [[nodiscard]] ClothesReach reach_towards(const std::vector<V3>& points, V3 out, float band) const;
+
+    /// How far the clothes reach under the straps of a carried thing; none if it has no straps.
+    [[nodiscard]] std::optional<ClothesReach> under_straps(std::span<const Piece> item) const;
+
+    /// The band of height in which clothes are followed.
+    [[nodiscard]] float band() const;
 
     /// How far from the trunk's axis anything worn reaches at a point.
     [[nodiscard]] float outermost(V3 point) const;

@@ -98,17 +98,17 @@ private:
     };
 
     void add_pieces(std::span<const Piece> pieces, std::string_view name, bool carried) {
-        const V3 moved = carried ? carried_.moved(pieces) : V3{};
+        const OverClothes::Carrying carrying = carried ? carried_.carrying(pieces) : OverClothes::Carrying{};
         for (const Piece& piece : pieces) {
-            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carried, moved);
+            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carried, carrying);
         }
     }
 
-    void add_piece(const Piece& piece, bool of_satchel, bool carried, V3 moved) {
+    void add_piece(const Piece& piece, bool of_satchel, bool carried, const OverClothes::Carrying& carrying) {
         const bool is_scabbard = dress::is_scabbard(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 fitted = dress::fitted(fit_, piece, vertex);
-            const V3 position = carried ? carried_.placed(piece, vertex, fitted, moved) : fitted;
+            const V3 position = carried ? carried_.placed(piece, vertex, fitted, carrying) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline_.add(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {

@@ -155,12 +155,12 @@ Dressed dressed(const Look& look, Level level) {
     for (std::size_t at = 0; at < items.size(); ++at) {
         const Worn& item = items[at];
         const ItemPieces& pieces = pieces_of[at];
-        const V3 moved = carried.moved(pieces.all());
+        const OverClothes::Carrying carrying = carried.carrying(pieces.all());
         Sink sink(measured.skel.joints(), level);
         for (const Piece& piece : pieces) {
             std::vector<Hide>& hides = piece.fitted ? worn_hides : kit_hides;
             hides.insert(hides.end(), piece.hide.begin(), piece.hide.end());
-            dresser.emit(sink, piece, item.colours, moved);
+            dresser.emit(sink, piece, item.colours, carrying);
         }
         if (!is_carried(item.name) && (!quality.is_far() || dress::shows_from_afar(item.name))) {
             worn.push_back(layer_of(std::string(item.name), rank_of(item.name), std::move(sink).finish().body));

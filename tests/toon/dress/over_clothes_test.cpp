@@ -32,9 +32,9 @@ std::vector<V3> dressed_piece(const Look& look, std::string_view item, std::stri
     const Dresser dresser{fit, Colouring::of(look), &carried};
     Sink sink(measured.skel.joints(), Level::Near);
     const ItemPieces pieces(item, clothes, look.frame());
-    const V3 moved = carried.moved(pieces.all());
+    const OverClothes::Carrying carrying = carried.carrying(pieces.all());
     for (const Piece& piece : pieces) {
-        if (piece.name == piece_name) dresser.emit(sink, piece, {}, moved);
+        if (piece.name == piece_name) dresser.emit(sink, piece, {}, carrying);
     }
     return std::move(sink).finish().body.positions;
 }
@@ -101,6 +101,44 @@ Piece sewn_tube(float radius, float bottom, float top) {
     return piece;
 }
 
+TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothesOutline) {
+    const Look look{.build = 120, .role = "guard"};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    const ItemPieces shield("shield_back", clothes, look.frame());
+    const auto strap =
+        std::find_if(shield.begin(), shield.end(), [](const Piece& piece) { return piece.name == "shield_strap"; });
+    ASSERT_NE(strap, shield.end());
+    float low = 10;
+    float high = -10;
+    float furthest = 0;
+    for (std::size_t vertex = 0; vertex < strap->positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(fit, *strap, vertex);
+        low = std::min(low, fitted.y);
+        high = std::max(high, fitted.y);
+        furthest = std::max(furthest, distance_from_axis(fitted));
+    }
+
+    // Cloth that stands out well beyond where the strap lies, and beyond any outline that the clothes of this look
+    // have; the strap comes to lie on it wherever it goes down the trunk.
+    const float thick = furthest + 0.05f;
+    const Piece cloth = sewn_tube(thick, low - 0.05f, high + 0.05f);
+    OverClothes carried(clothes, fit);
+    carried.wear({&cloth, 1});
+    const OverClothes::Carrying carrying = carried.carrying(shield.all());
+    ASSERT_TRUE(carrying.under_straps);
+    const float flat_side = thick * std::cos(PI / 24);
+    int checked = 0;
+    for (std::size_t vertex = 0; vertex < strap->positions.size(); ++vertex) {
+        const V3 placed = carried.placed(*strap, vertex, dress::fitted(fit, *strap, vertex), carrying);
+        if (placed.y > measured.dims.shoulder_y - 0.05f) continue;
+        EXPECT_GT(distance_from_axis(placed), flat_side) << "at y " << placed.y;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 /// A box of the kit skinned to the trunk, as a bag on the back is.
 Piece kit_box(V3 centre, V3 size) {
     const Geo cube = geo::box_geo();
@@ -134,7 +172,7 @@ TEST(OverClothes, MovesABagOnTheBackAsAWholeOutOverTheClothes) {
     EXPECT_GT(moved.z, 0.1f);
     for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
         const V3 fitted = dress::fitted(fit, bag, vertex);
-        const V3 placed = carried.placed(bag, vertex, fitted, moved);
+        const V3 placed = carried.placed(bag, vertex, fitted, {.moved = moved});
         EXPECT_EQ(placed, fitted + moved) << "it keeps its shape";
         EXPECT_GT(std::hypot(placed.x, placed.z), thick) << "corner " << vertex;
     }
