@@ -37,9 +37,6 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
     return clamp01(weight);
 }
 
-/// Further out from the trunk than any clothes reach.
-constexpr float FAR_OUT = 1;
-
 /// From the trunk's axis, which is the y axis.
 float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
 
@@ -97,19 +94,40 @@ bool OverClothes::lies_on_clothes(const Piece& piece) {
     return !piece.fitted && !piece.head && !piece.local && !piece.bone && !dress::is_scabbard(piece);
 }
 
-V3 OverClothes::moved(std::span<const Piece> item) const {
+V3 OverClothes::moved(std::span<const Piece> item) const { return carrying(item).moved; }
+
+OverClothes::Carrying OverClothes::carrying(std::span<const Piece> item) const {
+    if (worn_.empty()) return {};
+    const std::optional<Hanging> hanging = hanging_of(item);
+    const std::vector<V3> straps = strap_points(item);
+    std::vector<V3> asked = straps;
+    if (hanging) asked.insert(asked.end(), hanging->points.begin(), hanging->points.end());
+    if (asked.empty()) return {};
+
+    // One look at the clothes serves both: whatever stands out at the heights and in the directions asked about.
+    ClothesReach reach = reach_over(asked);
+    Carrying carrying;
+    if (hanging) {
+        float most = 0;
+        for (const V3 at : hanging->points) most = std::max(most, needed(reach, at, hanging->out));
+        carrying.moved = hanging->out * most;
+    }
+    if (!straps.empty()) carrying.under_straps = std::move(reach);
+    return carrying;
+}
+
+std::optional<OverClothes::Hanging> OverClothes::hanging_of(std::span<const Piece> item) const {
     const bool rig_places_it = std::any_of(item.begin(), item.end(), placed_by_rig);
-    if (rig_places_it || !carries(item)) return {};
+    if (rig_places_it || !carries(item)) return std::nullopt;
     const Surface surface = surface_of(item);
     const V3 middle = surface.middle;
-    if (!(level_distance(middle) > CARRIED.smallest)) return {};
+    if (!(level_distance(middle) > CARRIED.smallest)) return std::nullopt;
 
     // Straight out to the side that it hangs at, or straight back, so that it keeps its place along the body.
     const bool beside = std::abs(middle.x) > std::abs(middle.z);
     const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
-    const float band = this->band();
-    std::vector<V3> points = surface.facing(item, out, band).crossed();
-    if (points.empty()) return {};
+    std::vector<V3> points = surface.facing(item, out, band()).crossed();
+    if (points.empty()) return std::nullopt;
 
     // A sheath swings forward on its belt as the body lies down, and must then clear the clothes as far forward as
     // the belt end at its front.
@@ -121,14 +139,29 @@ V3 OverClothes::moved(std::span<const Piece> item) const {
             if (points[at].z > front) points.push_back({points[at].x, points[at].y, front});
         }
     }
-    const ClothesReach reach = reach_towards(points, out, band);
-    float most = 0;
-    for (const V3 at : points) most = std::max(most, needed(reach, at, out));
-    return out * most;
+    return Hanging{.out = out, .points = std::move(points)};
 }
 
-OverClothes::Carrying OverClothes::carrying(std::span<const Piece> item) const {
-    return {.moved = moved(item), .under_straps = under_straps(item)};
+std::vector<V3> OverClothes::strap_points(std::span<const Piece> item) const {
+    std::vector<V3> points;
+    for (const Piece& piece : item) {
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (strap_of(piece, vertex).share > 0) points.push_back(dress::fitted(fit_, piece, vertex));
+        }
+    }
+    return points;
+}
+
+ClothesReach OverClothes::reach_over(std::span<const V3> points) const {
+    // Whatever stands out beyond the points at their heights may bury them.
+    const float band = this->band();
+    const Bounds along = Bounds::of(points);
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    const Bounds region{{-FAR, along.min.y - band, -FAR}, {FAR, along.max.y + band, FAR}};
+    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
+    reach.look_towards(points);
+    for (const auto& face : worn_) reach.add_within(face, region);
+    return reach;
 }
 
 V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const {
@@ -200,36 +233,6 @@ ClothesReach OverClothes::Surface::facing(std::span<const Piece> item, V3 out, f
                          ClothesReach::Keeps::Nearest);
     for (const auto& face : faces) nearest.add_triangle(face);
     return nearest;
-}
-
-ClothesReach OverClothes::reach_towards(const std::vector<V3>& points, V3 out, float band) const {
-    // From the axis out past the thing, however far the clothes stand out beyond it.
-    Bounds region = Bounds::of(points);
-    region = region.with({0, region.min.y, 0}).with(region.max + out * FAR_OUT).with(region.min + out * FAR_OUT);
-    region = region.grown(band);
-    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
-    reach.look_towards(points);
-    for (const auto& face : worn_) reach.add_within(face, region);
-    return reach;
-}
-
-std::optional<ClothesReach> OverClothes::under_straps(std::span<const Piece> item) const {
-    std::vector<V3> points;
-    for (const Piece& piece : item) {
-        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            if (strap_of(piece, vertex).share > 0) points.push_back(dress::fitted(fit_, piece, vertex));
-        }
-    }
-    if (points.empty() || worn_.empty()) return std::nullopt;
-    // Straps go round the trunk, and whatever stands out beyond them at their height may bury them.
-    const float band = this->band();
-    const Bounds along = Bounds::of(points);
-    constexpr float FAR = std::numeric_limits<float>::infinity();
-    const Bounds region{{-FAR, along.min.y - band, -FAR}, {FAR, along.max.y + band, FAR}};
-    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
-    reach.look_towards(points);
-    for (const auto& face : worn_) reach.add_within(face, region);
-    return reach;
 }
 
 float OverClothes::band() const {

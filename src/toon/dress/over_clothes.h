@@ -67,12 +67,19 @@ private:
     };
     [[nodiscard]] Surface surface_of(std::span<const Piece> item) const;
 
-    /// How far the clothes reach round the trunk, in the region from its axis out through points of a carried thing
-    /// and beyond them along `out`.
-    [[nodiscard]] ClothesReach reach_towards(const std::vector<V3>& points, V3 out, float band) const;
+    /// Points of the faces of a carried thing that turn towards the body, and the way that it moves out to clear the
+    /// clothes.
+    struct Hanging {
+        V3 out;
+        std::vector<V3> points;
+    };
+    [[nodiscard]] std::optional<Hanging> hanging_of(std::span<const Piece> item) const;
 
-    /// How far the clothes reach under the straps of a carried thing; none if it has no straps.
-    [[nodiscard]] std::optional<ClothesReach> under_straps(std::span<const Piece> item) const;
+    /// The fitted points of the straps of a carried thing.
+    [[nodiscard]] std::vector<V3> strap_points(std::span<const Piece> item) const;
+
+    /// How far the clothes reach at the heights and in the directions of these points.
+    [[nodiscard]] ClothesReach reach_over(std::span<const V3> points) const;
 
     /// The band of height in which clothes are followed.
     [[nodiscard]] float band() const;
