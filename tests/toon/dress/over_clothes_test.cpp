@@ -20,15 +20,18 @@
 namespace ithmoor::toon {
 namespace {
 
+/// Lets what is carried know all that the outfit wears.
+void wear_all(OverClothes& carried, const Look& look, const Outfit& outfit, const wardrobe::Ctx& clothes) {
+    for (const Worn& each : outfit.items()) carried.wear(ItemPieces(each.name, clothes, look.frame()).all());
+}
+
 /// What one item of a character's outfit becomes, dressed as the figure is.
 std::vector<V3> dressed_piece(const Look& look, std::string_view item, std::string_view piece_name) {
     const Measurements measured = Measurements::of(look);
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
     OverClothes carried(clothes, fit);
-    std::vector<ItemPieces> worn;
-    for (const Worn& each : measured.outfit.items()) worn.emplace_back(each.name, clothes, look.frame());
-    for (const ItemPieces& pieces : worn) carried.wear(pieces.all());
+    wear_all(carried, look, measured.outfit, clothes);
     const Dresser dresser{fit, Colouring::of(look), &carried};
     Sink sink(measured.skel.joints(), Level::Near);
     const ItemPieces pieces(item, clothes, look.frame());
@@ -185,9 +188,7 @@ TEST(OverClothes, LeavesTheShieldOnTheBackToTheRig) {
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
     OverClothes carried(clothes, fit);
-    std::vector<ItemPieces> worn;
-    for (const Worn& each : measured.outfit.items()) worn.emplace_back(each.name, clothes, look.frame());
-    for (const ItemPieces& pieces : worn) carried.wear(pieces.all());
+    wear_all(carried, look, measured.outfit, clothes);
     EXPECT_EQ(carried.moved(ItemPieces("shield_back", clothes, look.frame()).all()), V3{});
     EXPECT_NE(carried.moved(ItemPieces("sword_hip", clothes, look.frame()).all()), V3{});
 }
