@@ -1,6 +1,8 @@
 #include "toon/dress/dress.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -102,10 +104,16 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
         add_kit_hands(sink, dresser, hides, look.frame(), quality.level);
     }
 
-    for (const auto& [worn, pieces] : items) {
-        if (quality.is_far() && !shows_from_afar(worn.name)) continue;
-        const OverClothes::Carrying carrying = carried.carrying(pieces.all());
-        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours, carrying);
+    std::vector<const WornPieces*> shown;
+    std::vector<std::span<const Piece>> shown_pieces;
+    for (const WornPieces& item : items) {
+        if (quality.is_far() && !shows_from_afar(item.worn.name)) continue;
+        shown.push_back(&item);
+        shown_pieces.push_back(item.pieces.all());
+    }
+    const std::vector<OverClothes::Carrying> carrying = carried.carrying(shown_pieces);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        for (const Piece& piece : shown[at]->pieces) dresser.emit(sink, piece, shown[at]->worn.colours, carrying[at]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -97,23 +98,36 @@ bool OverClothes::lies_on_clothes(const Piece& piece) {
 V3 OverClothes::moved(std::span<const Piece> item) const { return carrying(item).moved; }
 
 OverClothes::Carrying OverClothes::carrying(std::span<const Piece> item) const {
-    if (worn_.empty()) return {};
-    const std::optional<Hanging> hanging = hanging_of(item);
-    const std::vector<V3> straps = strap_points(item);
-    std::vector<V3> asked = straps;
-    if (hanging) asked.insert(asked.end(), hanging->points.begin(), hanging->points.end());
-    if (asked.empty()) return {};
+    const std::span<const Piece> items[] = {item};
+    return std::move(carrying(items).front());
+}
 
-    // One look at the clothes serves both: whatever stands out at the heights and in the directions asked about.
-    ClothesReach reach = reach_over(asked);
-    Carrying carrying;
-    if (hanging) {
-        float most = 0;
-        for (const V3 at : hanging->points) most = std::max(most, needed(reach, at, hanging->out));
-        carrying.moved = hanging->out * most;
+std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::span<const Piece>> items) const {
+    std::vector<Carrying> carried(items.size());
+    if (worn_.empty()) return carried;
+    std::vector<std::optional<Hanging>> hanging;
+    std::vector<bool> strapped;
+    std::vector<V3> asked;
+    for (const std::span<const Piece> item : items) {
+        const std::vector<V3> straps = strap_points(item);
+        strapped.push_back(!straps.empty());
+        asked.insert(asked.end(), straps.begin(), straps.end());
+        const auto& hangs = hanging.emplace_back(hanging_of(item));
+        if (hangs) asked.insert(asked.end(), hangs->points.begin(), hangs->points.end());
     }
-    if (!straps.empty()) carrying.under_straps = std::move(reach);
-    return carrying;
+    if (asked.empty()) return carried;
+
+    // One look at the clothes serves them all: whatever stands out at the heights and in the directions asked about.
+    const auto reach = std::make_shared<const ClothesReach>(reach_over(asked));
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        if (const auto& hangs = hanging[at]) {
+            float most = 0;
+            for (const V3 point : hangs->points) most = std::max(most, needed(*reach, point, hangs->out));
+            carried[at].moved = hangs->out * most;
+        }
+        if (strapped[at]) carried[at].under_straps = reach;
+    }
+    return carried;
 }
 
 std::optional<OverClothes::Hanging> OverClothes::hanging_of(std::span<const Piece> item) const {

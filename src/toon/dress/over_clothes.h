@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,10 +38,13 @@ public:
 
     /// How the pieces of one carried thing are laid over the clothes.
     struct Carrying {
-        V3 moved;                                  ///< What moves as a whole.
-        std::optional<ClothesReach> under_straps;  ///< How far the clothes reach under its straps, if it has any.
+        V3 moved;                                          ///< What moves as a whole.
+        std::shared_ptr<const ClothesReach> under_straps;  ///< How far the clothes reach under its straps, if any.
     };
     [[nodiscard]] Carrying carrying(std::span<const Piece> item) const;
+
+    /// The same for several carried things at once, which costs little more than for one.
+    [[nodiscard]] std::vector<Carrying> carrying(std::span<const std::span<const Piece>> items) const;
 
     /// A vertex of a piece of a carried thing, fitted at `point`, that moves as a whole with the thing. A strap
     /// instead keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -69,18 +70,26 @@ public:
 
     /// Sews or borrows everything worn, so that what is carried can be laid over the clothes as the figure has it.
     void wear(const std::vector<Worn>& worn) {
-        for (const Worn& each : worn) worn_.push_back({each.name, ItemPieces(each.name, ctx_, frame_)});
+        for (const Worn& each : worn) worn_.push_back({each.name, ItemPieces(each.name, ctx_, frame_), {}});
         const auto carries = [](const Item& item) { return OverClothes::carries(item.pieces.all()); };
         if (std::none_of(worn_.begin(), worn_.end(), carries)) return;
-        for (const Item& item : worn_) carried_.wear(item.pieces.all());
+        std::vector<std::span<const Piece>> carried;
+        for (const Item& item : worn_) {
+            carried_.wear(item.pieces.all());
+            carried.push_back(item.pieces.all());
+        }
+        std::vector<OverClothes::Carrying> carrying = carried_.carrying(carried);
+        for (std::size_t at = 0; at < worn_.size(); ++at) {
+            if (carries(worn_[at])) worn_[at].carrying = std::move(carrying[at]);
+        }
     }
 
     void add_item(std::string_view name) {
         const auto item = std::find_if(worn_.begin(), worn_.end(), [&](const Item& each) { return each.name == name; });
         if (item == worn_.end()) {
-            add_pieces(ItemPieces(name, ctx_, frame_).all(), name, false);
+            add_pieces(ItemPieces(name, ctx_, frame_).all(), name, {});
         } else {
-            add_pieces(item->pieces.all(), name, OverClothes::carries(item->pieces.all()));
+            add_pieces(item->pieces.all(), name, item->carrying);
         }
     }
 
@@ -95,20 +104,22 @@ private:
     struct Item {
         std::string_view name;
         ItemPieces pieces;
+        std::optional<OverClothes::Carrying> carrying;  ///< Of what is carried over the clothes.
     };
 
-    void add_pieces(std::span<const Piece> pieces, std::string_view name, bool carried) {
-        const OverClothes::Carrying carrying = carried ? carried_.carrying(pieces) : OverClothes::Carrying{};
+    /// `carrying` is empty for what is not carried over the clothes.
+    void add_pieces(std::span<const Piece> pieces, std::string_view name,
+                    const std::optional<OverClothes::Carrying>& carrying) {
         for (const Piece& piece : pieces) {
-            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carried, carrying);
+            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carrying);
         }
     }
 
-    void add_piece(const Piece& piece, bool of_satchel, bool carried, const OverClothes::Carrying& carrying) {
+    void add_piece(const Piece& piece, bool of_satchel, const std::optional<OverClothes::Carrying>& carrying) {
         const bool is_scabbard = dress::is_scabbard(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 fitted = dress::fitted(fit_, piece, vertex);
-            const V3 position = carried ? carried_.placed(piece, vertex, fitted, carrying) : fitted;
+            const V3 position = carrying ? carried_.placed(piece, vertex, fitted, *carrying) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline_.add(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
