@@ -33,8 +33,9 @@ void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, const O
     geo.positions.reserve(piece.positions.size());
     geo.colours.reserve(piece.positions.size());
     const bool over_clothes = clothes && !piece.fitted;
+    const std::vector<V3>* fitted = carrying.fitted_of(piece);
     for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-        const V3 position = dress::fitted(fit, piece, vertex);
+        const V3 position = fitted ? (*fitted)[vertex] : dress::fitted(fit, piece, vertex);
         geo.positions.push_back(over_clothes ? clothes->placed(piece, vertex, position, carrying) : position);
         geo.colours.push_back(piece.colours[vertex] * tint_of(piece.zones[vertex], colouring, colours));
     }

@@ -108,7 +108,17 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     std::vector<std::optional<Hanging>> hanging;
     std::vector<bool> strapped;
     std::vector<V3> asked;
-    for (const std::span<const Piece> item : items) {
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        Carrying& item = carried[at];
+        item.item = items[at];
+        for (const Piece& piece : item.item) {
+            std::vector<V3>& fitted = item.fitted.emplace_back();
+            if (piece.fitted) continue;
+            fitted.reserve(piece.positions.size());
+            for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+                fitted.push_back(dress::fitted(fit_, piece, vertex));
+            }
+        }
         const std::vector<V3> straps = strap_points(item);
         strapped.push_back(!straps.empty());
         asked.insert(asked.end(), straps.begin(), straps.end());
@@ -130,10 +140,17 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     return carried;
 }
 
-std::optional<OverClothes::Hanging> OverClothes::hanging_of(std::span<const Piece> item) const {
+const std::vector<V3>* OverClothes::Carrying::fitted_of(const Piece& piece) const {
+    if (item.empty() || &piece < item.data() || &piece >= item.data() + item.size()) return nullptr;
+    const std::vector<V3>& positions = fitted[static_cast<std::size_t>(&piece - item.data())];
+    return positions.size() == piece.positions.size() ? &positions : nullptr;
+}
+
+std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carrying) const {
+    const std::span<const Piece> item = carrying.item;
     const bool rig_places_it = std::any_of(item.begin(), item.end(), placed_by_rig);
     if (rig_places_it || !carries(item)) return std::nullopt;
-    const Surface surface = surface_of(item);
+    const Surface surface = surface_of(carrying);
     const V3 middle = surface.middle;
     if (!(level_distance(middle) > CARRIED.smallest)) return std::nullopt;
 
@@ -156,11 +173,12 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(std::span<const Piec
     return Hanging{.out = out, .points = std::move(points)};
 }
 
-std::vector<V3> OverClothes::strap_points(std::span<const Piece> item) const {
+std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
     std::vector<V3> points;
-    for (const Piece& piece : item) {
+    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
+        const Piece& piece = carrying.item[at];
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            if (strap_of(piece, vertex).share > 0) points.push_back(dress::fitted(fit_, piece, vertex));
+            if (strap_of(piece, vertex).share > 0) points.push_back(carrying.fitted[at][vertex]);
         }
     }
     return points;
@@ -207,17 +225,18 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
 }
 
-OverClothes::Surface OverClothes::surface_of(std::span<const Piece> item) const {
+OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
     Surface surface;
-    for (const Piece& piece : item) {
+    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
+        const Piece& piece = carrying.item[at];
         std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
             if (strap_of(piece, vertex).share > 0) continue;
-            const V3 at = dress::fitted(fit_, piece, vertex);
-            if (!(level_distance(at) > CARRIED.smallest)) continue;
-            corners[vertex] = at;
-            surface.middle += V3{at.x, 0, at.z};
+            const V3 point = carrying.fitted[at][vertex];
+            if (!(level_distance(point) > CARRIED.smallest)) continue;
+            corners[vertex] = point;
+            surface.middle += V3{point.x, 0, point.z};
         }
     }
     return surface;

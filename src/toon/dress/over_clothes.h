@@ -40,6 +40,12 @@ public:
     struct Carrying {
         V3 moved;                                          ///< What moves as a whole.
         std::shared_ptr<const ClothesReach> under_straps;  ///< How far the clothes reach under its straps, if any.
+        std::span<const Piece> item;                       ///< The pieces of the thing.
+        std::vector<std::vector<V3>>
+            fitted;  ///< Of each of its pieces from the kit, where its vertices lie on the body.
+
+        /// Where the vertices of one of its pieces lie on the body, if that is known; each is fitted only once.
+        [[nodiscard]] const std::vector<V3>* fitted_of(const Piece& piece) const;
     };
     [[nodiscard]] Carrying carrying(std::span<const Piece> item) const;
 
@@ -69,7 +75,7 @@ private:
 
         [[nodiscard]] ClothesReach facing(std::span<const Piece> item, V3 out, float band) const;
     };
-    [[nodiscard]] Surface surface_of(std::span<const Piece> item) const;
+    [[nodiscard]] Surface surface_of(const Carrying& carrying) const;
 
     /// Points of the faces of a carried thing that turn towards the body, and the way that it moves out to clear the
     /// clothes.
@@ -77,10 +83,10 @@ private:
         V3 out;
         std::vector<V3> points;
     };
-    [[nodiscard]] std::optional<Hanging> hanging_of(std::span<const Piece> item) const;
+    [[nodiscard]] std::optional<Hanging> hanging_of(const Carrying& carrying) const;
 
     /// The fitted points of the straps of a carried thing.
-    [[nodiscard]] std::vector<V3> strap_points(std::span<const Piece> item) const;
+    [[nodiscard]] std::vector<V3> strap_points(const Carrying& carrying) const;
 
     /// How far the clothes reach at the heights and in the directions of these points.
     [[nodiscard]] ClothesReach reach_over(std::span<const V3> points) const;
