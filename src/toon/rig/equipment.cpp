@@ -118,11 +118,12 @@ private:
     void add_piece(const Piece& piece, bool of_satchel, const std::optional<OverClothes::Carrying>& carrying) {
         const bool is_scabbard = dress::is_scabbard(piece);
         const std::vector<V3>* known = carrying ? carrying->fitted_of(piece) : nullptr;
+        rig::OutlineSurvey::OfPiece outline = outline_.of(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 fitted = known ? (*known)[vertex] : dress::fitted(fit_, piece, vertex);
             const V3 position = carrying ? carried_.placed(piece, vertex, fitted, *carrying) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
-            outline_.add(piece, vertex, position);
+            outline.add(vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
