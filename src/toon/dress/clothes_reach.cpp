@@ -171,7 +171,7 @@ void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
         for (std::size_t edge = 0; edge < 3 && found < 2; ++edge) {
             if (const auto cut = cut_at(y, corners[edge], corners[(edge + 1) % 3])) ends[found++] = *cut;
         }
-        if (found == 2) add_section(rows_[band], ends[0], ends[1]);
+        if (found == 2) add_section(rows_[band], wanted_[band], ends[0], ends[1]);
     }
 }
 
@@ -180,18 +180,18 @@ std::size_t ClothesReach::band_of(float y) const {
     return round_toward_zero<std::size_t>(band);
 }
 
-/// Each direction that the level section of a triangle crosses reaches as far as the section does there.
-void ClothesReach::add_section(Row& row, V3 from, V3 to) {
+/// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
+/// that will not be asked about are passed over.
+void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
     // Nothing has crossed where a slot holds 0.
     const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
         slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
     };
+    const auto is_wanted = [wanted](int bin) { return (wanted >> bin & 1) != 0; };
     const int first = bin_of(turn_of(from));
     const int last = bin_of(turn_of(to));
-    reach(first, level_distance(from));
-    reach(last, level_distance(to));
 
     // The short way round from one end to the other.
     constexpr int ROUND = DIRECTIONS - 1;
@@ -199,10 +199,17 @@ void ClothesReach::add_section(Row& row, V3 from, V3 to) {
     const int forwards = (last - first) & ROUND;
     const int step = forwards <= DIRECTIONS / 2 ? 1 : -1;
     const int count = step > 0 ? forwards : DIRECTIONS - forwards;
+    const int lowest = step > 0 ? first : last;
+    const std::uint64_t run = count + 1 >= DIRECTIONS ? ALL_DIRECTIONS : (std::uint64_t{1} << (count + 1)) - 1;
+    if ((std::rotl(run, lowest) & wanted) == 0) return;
+
+    if (is_wanted(first)) reach(first, level_distance(from));
+    if (is_wanted(last)) reach(last, level_distance(to));
     const V3 along = to - from;
     const float out = across_of(from, along);
     const std::array<V3, DIRECTIONS>& middle = middles();
     for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
+        if (!is_wanted(bin)) continue;
         const V3 direction = middle[static_cast<std::size_t>(bin)];
         // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);

@@ -58,7 +58,7 @@ private:
 
     using Row = std::array<float, DIRECTIONS>;
 
-    void add_section(Row& row, V3 from, V3 to);
+    void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to);
     /// The directions that a triangle crosses, one bit each.
     [[nodiscard]] static std::uint64_t directions_of(const std::array<V3, 3>& corners);
     [[nodiscard]] std::size_t band_of(float y) const;
