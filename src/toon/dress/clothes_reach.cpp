@@ -89,16 +89,33 @@ void ClothesReach::look_towards(std::span<const V3> points) {
 
 bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
 
-void ClothesReach::add(const Piece& sewn, const Bounds& region) {
+void ClothesReach::faces_of(const Piece& sewn, std::vector<Face>& faces) {
+    constexpr int UNKNOWN = -1;
+    std::vector<int> directions(sewn.positions.size(), UNKNOWN);
+    const auto direction_of_corner = [&](Index vertex) {
+        int& direction = directions[vertex];
+        if (direction == UNKNOWN) direction = bin_of(turn_of(sewn.positions[vertex]));
+        return direction;
+    };
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
         if (!counts(sewn, sewn.indices[corner])) continue;
-        add_within({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
-                    sewn.positions[sewn.indices[corner + 2]]},
-                   region);
+        Face& face = faces.emplace_back();
+        for (std::size_t at = 0; at < 3; ++at) {
+            const Index vertex = sewn.indices[corner + at];
+            face.corners[at] = sewn.positions[vertex];
+            face.directions[at] = direction_of_corner(vertex);
+        }
     }
 }
 
-void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& region) {
+void ClothesReach::add(const Piece& sewn, const Bounds& region) {
+    std::vector<Face> faces;
+    faces_of(sewn, faces);
+    for (const Face& face : faces) add_within(face, region);
+}
+
+void ClothesReach::add_within(const Face& face, const Bounds& region) {
+    const std::array<V3, 3>& corners = face.corners;
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     if (top < region.min.y || bottom > region.max.y) return;
     const Bounds box = Bounds::of(corners);
@@ -107,13 +124,11 @@ void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& re
     if (!meets) return;
     std::uint64_t wanted = 0;
     for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) wanted |= wanted_[band];
-    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(corners) & wanted) == 0)) return;
+    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(face.directions) & wanted) == 0)) return;
     add_triangle(corners);
 }
 
-std::uint64_t ClothesReach::directions_of(const std::array<V3, 3>& corners) {
-    std::array<int, 3> bins{};
-    for (std::size_t at = 0; at < corners.size(); ++at) bins[at] = bin_of(turn_of(corners[at]));
+std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
     std::sort(bins.begin(), bins.end());
     // Going round, a triangle that does not hold the axis leaves its widest gap between corners uncrossed; one that
     // holds it, whose gaps are all under a half turn as far as whole directions tell, crosses every direction.

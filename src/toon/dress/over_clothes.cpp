@@ -78,12 +78,7 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
 
 void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) {
-        if (!piece.fitted) continue;
-        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
-            if (!ClothesReach::counts(piece, piece.indices[corner])) continue;
-            worn_.push_back({piece.positions[piece.indices[corner]], piece.positions[piece.indices[corner + 1]],
-                             piece.positions[piece.indices[corner + 2]]});
-        }
+        if (piece.fitted) ClothesReach::faces_of(piece, worn_);
     }
 }
 

@@ -110,7 +110,7 @@ private:
     const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
-    std::vector<std::array<V3, 3>> worn_;  ///< The faces of the clothes that what is carried must clear.
+    std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
 };
 
 }  // namespace ithmoor::toon
