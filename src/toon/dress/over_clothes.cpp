@@ -77,6 +77,9 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
+    std::size_t faces = worn_.size();
+    for (const Piece& piece : item) faces += piece.fitted ? piece.indices.size() / 3 : 0;
+    if (faces > worn_.capacity()) worn_.reserve(std::max(faces, 2 * worn_.capacity()));
     for (const Piece& piece : item) {
         if (piece.fitted) ClothesReach::faces_of(piece, worn_);
     }
@@ -193,10 +196,10 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
 
 std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
     std::vector<V3> points;
-    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
-        const Piece& piece = carrying.item[at];
-        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            if (strap_of(piece, vertex, carrying).share > 0) points.push_back(carrying.fitted[at][vertex]);
+    for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
+        const std::vector<Strap>& straps = carrying.straps[at];
+        for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
+            if (straps[vertex].share > 0) points.push_back(carrying.fitted[at][vertex]);
         }
     }
     return points;
