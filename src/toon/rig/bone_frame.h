@@ -18,9 +18,9 @@ struct BoneFrame {
     }
 
     /// Whether the bone's position is ever anything but its rest offset. The scabbard and the hilt in it leave theirs
-    /// only while the wearer sits or lies.
+    /// only while the wearer sits or lies, and the front flap as it folds over the thighs that lift it.
     [[nodiscard]] static constexpr bool slides(Bone bone) {
-        return slides_often(bone) || bone == Bone::SwordHip || bone == Bone::Scabbard;
+        return slides_often(bone) || bone == Bone::SwordHip || bone == Bone::Scabbard || bone == Bone::FlapFront;
     }
 
     friend constexpr bool operator==(const BoneFrame&, const BoneFrame&) = default;

@@ -28,6 +28,9 @@ constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 /// How high above the ground a hem is kept when the body sits low.
 constexpr float HEM_CLEARANCE = 0.003f;
 
+/// A share of a point's weight below which raising its bone would move it too little to help.
+constexpr float SLIGHT_SHARE = 0.1f;
+
 V3 position_of(const LimbProbe& probe, const PerBone<M4>& bones) {
     V3 position;
     for (std::size_t slot = 0; slot < probe.joints.size(); ++slot) {
@@ -164,6 +167,31 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
         }
     }
     return swing;
+}
+
+float raise_off_ground(const RigInfo& rig, const M4& body, const M4& front_flap, const M3& back_flap) {
+    const M4 front = body * front_flap;
+    const M4 back = body * M4{.basis = back_flap, .origin = rig.skel.offsets[Bone::FlapBack]};
+    // Skirts hang from the trunk and the flaps alone; anything else that the hem holds stays as the trunk carries it.
+    const auto place = [&](Bone bone) {
+        if (bone == Bone::FlapFront) return front;
+        if (bone == Bone::FlapBack) return back;
+        return body * rig.skel.rests[bone];
+    };
+    float raise = 0;
+    for (const LimbProbe& point : rig.gear.front_hem) {
+        float on_front = 0;
+        float height = 0;
+        for (std::size_t slot = 0; slot < point.joints.size(); ++slot) {
+            const float weight = point.weights[slot];
+            if (weight <= 0) continue;
+            if (point.joints[slot] == Bone::FlapFront) on_front += weight;
+            height += weight * height_in(place(point.joints[slot]), point.offsets[slot]);
+        }
+        // What the front flap hardly carries is the rear flap's to keep off the ground.
+        if (on_front > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - height) / on_front);
+    }
+    return raise;
 }
 
 V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {

@@ -1,9 +1,12 @@
 #include "toon/rig/equipment.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -48,7 +51,66 @@ private:
     std::map<Key, LimbProbe> probes_;
 };
 
+/// Cloth that a bone moves this little is left to the bones that move it more.
+constexpr float SLIGHT_WEIGHT = 0.1f;
+
 void enclose(std::optional<Bounds>& box, V3 point) { box = box ? box->with(point) : Bounds{point, point}; }
+
+/// Keeps the vertices that reach furthest down, and down towards either side, the front and the back: one of them is
+/// lowest however the bones that carry them turn as the figure sits.
+class LowestSurvey {
+public:
+    explicit LowestSurvey(const Fit& fit) : fit_(fit) {}
+
+    void add(V3 position, const Joints& joints, const Weights& weights) {
+        for (std::size_t way = 0; way < WAYS.size(); ++way) {
+            const float reach = dot(WAYS[way], position);
+            if (!furthest_[way] || reach > furthest_[way]->reach) furthest_[way] = {reach, position, joints, weights};
+        }
+    }
+
+    [[nodiscard]] std::vector<LimbProbe> probes() const {
+        std::vector<LimbProbe> probes;
+        for (const std::optional<Vertex>& vertex : furthest_) {
+            if (!vertex) continue;
+            LimbProbe probe{.weights = vertex->weights, .joints = vertex->joints};
+            for (std::size_t slot = 0; slot < probe.joints.size(); ++slot) {
+                probe.offsets[slot] = vertex->position - fit_.joints[probe.joints[slot]];
+            }
+            const auto same = [&](const LimbProbe& kept) { return kept.offsets == probe.offsets; };
+            if (std::ranges::none_of(probes, same)) probes.push_back(probe);
+        }
+        return probes;
+    }
+
+private:
+    struct Vertex {
+        float reach;
+        V3 position;
+        Joints joints;
+        Weights weights;
+    };
+
+    static constexpr auto WAYS = [] {
+        std::array<V3, 15> ways{};
+        std::size_t at = 0;
+        for (const float across : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            for (const float along : {-1.0f, 0.0f, 1.0f}) ways[at++] = {across, -1, along};
+        }
+        return ways;
+    }();
+
+    const Fit& fit_;
+    std::array<std::optional<Vertex>, WAYS.size()> furthest_;
+};
+
+bool carries(const Joints& joints, const Weights& weights, Bone bone, float least) {
+    float share = 0;
+    for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+        if (joints[slot] == bone) share += weights[slot];
+    }
+    return share > least;
+}
 
 /// Goes over everything that one character wears, vertex by vertex.
 class GearSurvey {
@@ -72,6 +134,7 @@ public:
         gear_.left = left_.probes();
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
+        gear_.front_hem = hem_.probes();
         return std::move(gear_);
     }
 
@@ -82,6 +145,7 @@ private:
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline_.add(piece, vertex, position);
+            add_hem(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -94,6 +158,14 @@ private:
         }
     }
 
+    /// The hem on the front flap, which may come nearest the ground as the figure sits.
+    void add_hem(const Piece& piece, std::size_t vertex, V3 position) {
+        const Joints& joints = piece.joints[vertex];
+        const Weights& weights = piece.weights[vertex];
+        if (!piece.bone && carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT))
+            hem_.add(position, joints, weights);
+    }
+
     void add_probe(V3 position, const Joints& joints, const Weights& weights) {
         for (const Side& side : SIDES) {
             const bool below_elbow = joints.front() == side.elbow || joints.front() == side.hand;
@@ -102,7 +174,6 @@ private:
     }
 
     void add_back_cloth(V3 position, const Joints& joints, const Weights& weights) {
-        constexpr float SLIGHT_WEIGHT = 0.1f;
         const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f &&
                               behind_shield(position.y);
         for (std::size_t slot = 0; slot < joints.size(); ++slot) {
@@ -126,6 +197,7 @@ private:
     ProbeGrid left_;
     ProbeGrid right_;
     rig::OutlineSurvey outline_{fit_};
+    LowestSurvey hem_{fit_};
 };
 
 }  // namespace

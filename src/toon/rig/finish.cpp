@@ -2,12 +2,14 @@
 
 #include "base/smoothstep.h"
 #include "toon/anatomy/anatomy.h"
+#include "toon/body/torso.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/actions.h"
 #include "toon/rig/anim.h"
 #include "toon/rig/clearance.h"
 #include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
+#include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -62,12 +64,27 @@ M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
+/// Cloth in front folds where it leaves the body, at the front of the trunk where it is widest below the waist, and
+/// not on the axis of the hips: turned about the axis, the front of a skirt would rise up the belly and over the belt
+/// as the thighs lift it, where it should come to lie on the lap. This is how far folding there moves the flap, besides
+/// turning it.
+V3 fold_shift(const Dims& dims, const M3& front_flap, V3 joint) {
+    const float fold_y = wardrobe::pelvis_y(dims);
+    const V3 fold = V3{0, fold_y, bulged(dims, {0, fold_y, -dims.pelvis_r * dims.depth}).z} - joint;
+    return fold - front_flap * fold;
+}
+
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
     const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
-    frame.rotations[Bone::FlapFront] = Quat::of(front_flap_rotation(anim, pose, lift > 0));
+    const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
+    const V3 joint = anim.skel.offsets[Bone::FlapFront];
+    const M4 folded{.basis = front_flap, .origin = joint + fold_shift(anim.dims, front_flap, joint)};
+    const float raise = rig::raise_off_ground(anim, body, folded, back_flap);
+    frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
+    frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
     frame.rotations[Bone::Cloak] = Quat::of(cloak);
     frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);

@@ -37,6 +37,8 @@ struct Gear {
     std::vector<LimbProbe> left;
     std::vector<LimbProbe> right;
     BackCloth back;
+    /// Of the cloth that the front flap carries, the points that come nearest the ground as the flaps swing.
+    std::vector<LimbProbe> front_hem;
     std::optional<Bounds> shield_back;
     std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
     std::optional<Bounds> scabbard;
