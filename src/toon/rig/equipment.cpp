@@ -14,7 +14,9 @@
 #include "base/numeric.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
+#include "toon/rig/limbs.h"
 #include "toon/rig/outline.h"
+#include "toon/rig/stances.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -135,6 +137,7 @@ public:
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
         gear_.front_hem = hem_.probes();
+        gear_.seat_on_ground = seat_;
         return std::move(gear_);
     }
 
@@ -145,7 +148,7 @@ private:
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline_.add(piece, vertex, position);
-            add_hem(piece, vertex, position);
+            add_lowest(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -158,12 +161,37 @@ private:
         }
     }
 
-    /// The hem on the front flap, which may come nearest the ground as the figure sits.
-    void add_hem(const Piece& piece, std::size_t vertex, V3 position) {
+    /// What may come nearest the ground as the figure sits.
+    void add_lowest(const Piece& piece, std::size_t vertex, V3 position) {
+        if (piece.bone) {
+            const BoneWeights rigid = BoneWeights::rigid(*piece.bone);
+            add_seat(position, rigid.joints, rigid.weights);
+            return;
+        }
         const Joints& joints = piece.joints[vertex];
         const Weights& weights = piece.weights[vertex];
-        if (!piece.bone && carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT))
-            hem_.add(position, joints, weights);
+        add_seat(position, joints, weights);
+        if (carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT)) hem_.add(position, joints, weights);
+    }
+
+    /// What the trunk and the thighs alone carry, as it lies when the figure sits on the ground.
+    void add_seat(V3 position, const Joints& joints, const Weights& weights) {
+        constexpr float STRAY_WEIGHT = 0.001f;
+        V3 seated;
+        for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+            const Bone bone = joints[slot];
+            if (weights[slot] <= STRAY_WEIGHT) continue;
+            if (bone == Bone::Body) {
+                seated += weights[slot] * position;
+                continue;
+            }
+            const Side* const side = bone == Bone::LegL ? &LEFT : bone == Bone::LegR ? &RIGHT : nullptr;
+            if (!side) return;
+            const V3 hip = fit_.joints[bone];
+            seated += weights[slot] * (hip + rig::joint_rotation(rig::ground_leg(*side).hip) * (position - hip));
+        }
+        const float height = (rig::joint_rotation(rig::GROUND_LEAN) * seated).y;
+        seat_ = std::min(seat_.value_or(height), height);
     }
 
     void add_probe(V3 position, const Joints& joints, const Weights& weights) {
@@ -198,6 +226,7 @@ private:
     ProbeGrid right_;
     rig::OutlineSurvey outline_{fit_};
     LowestSurvey hem_{fit_};
+    std::optional<float> seat_;
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ struct Gear {
     BackCloth back;
     /// Of the cloth that the front flap carries, the points that come nearest the ground as the flaps swing.
     std::vector<LimbProbe> front_hem;
+    /// How far above the trunk's own origin the lowest point of what the trunk and the thighs carry lies while the
+    /// figure sits on the ground; none if they carry nothing.
+    std::optional<float> seat_on_ground;
     std::optional<Bounds> shield_back;
     std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
     std::optional<Bounds> scabbard;

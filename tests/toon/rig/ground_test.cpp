@@ -62,6 +62,23 @@ TEST(Ground, ADownedFigureLiesOnWhatStandsOutMostOfAllThatItWears) {
     }
 }
 
+TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
+    const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        const Look looks[] = {
+            look_of(build, {"Robe"}),   look_of(build, {"Gown"}),     look_of(build, {"Kirtle", "Hose"}),
+            look_of(build, {"Braies"}), look_of(build, {"Trousers"}), look_of(build, {}, "smith"),
+        };
+        for (const Look& look : looks) {
+            for (const RigInput& input : stances) {
+                EXPECT_GE(lowest_of(look, input), -SINKS)
+                    << look.worn.size() << " worn, role " << look.role << ", build " << int{build} << ", stance "
+                    << static_cast<int>(input.stance);
+            }
+        }
+    }
+}
+
 TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
     const RigInput stances[] = {{.stance = Stance::HandsFolded}, {.speed = 1.6f, .stance = Stance::BentWalk}};
     for (const char* shoes : {"Boots", "Shoes"}) {
