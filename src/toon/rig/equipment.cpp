@@ -174,9 +174,11 @@ private:
         if (carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT)) hem_.add(position, joints, weights);
     }
 
-    /// What the trunk and the thighs alone carry, as it lies when the figure sits on the ground.
+    /// What the trunk and the thighs alone carry, as it lies when the figure sits on the ground. Nothing above the
+    /// hips comes low enough to count.
     void add_seat(V3 position, const Joints& joints, const Weights& weights) {
         constexpr float STRAY_WEIGHT = 0.001f;
+        if (position.y > fit_.dims.hip_y) return;
         V3 seated;
         for (std::size_t slot = 0; slot < joints.size(); ++slot) {
             const Bone bone = joints[slot];
@@ -185,12 +187,11 @@ private:
                 seated += weights[slot] * position;
                 continue;
             }
-            const Side* const side = bone == Bone::LegL ? &LEFT : bone == Bone::LegR ? &RIGHT : nullptr;
-            if (!side) return;
+            if (bone != Bone::LegL && bone != Bone::LegR) return;
             const V3 hip = fit_.joints[bone];
-            seated += weights[slot] * (hip + rig::joint_rotation(rig::ground_leg(*side).hip) * (position - hip));
+            seated += weights[slot] * (hip + (bone == Bone::LegL ? left_thigh_ : right_thigh_) * (position - hip));
         }
-        const float height = (rig::joint_rotation(rig::GROUND_LEAN) * seated).y;
+        const float height = (lean_ * seated).y;
         seat_ = std::min(seat_.value_or(height), height);
     }
 
@@ -227,6 +228,9 @@ private:
     rig::OutlineSurvey outline_{fit_};
     LowestSurvey hem_{fit_};
     std::optional<float> seat_;
+    M3 lean_ = rig::joint_rotation(rig::GROUND_LEAN);
+    M3 left_thigh_ = rig::joint_rotation(rig::ground_leg(LEFT).hip);
+    M3 right_thigh_ = rig::joint_rotation(rig::ground_leg(RIGHT).hip);
 };
 
 }  // namespace

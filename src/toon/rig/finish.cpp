@@ -80,11 +80,13 @@ void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4&
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
     const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
-    const V3 joint = anim.skel.offsets[Bone::FlapFront];
-    const M4 folded{.basis = front_flap, .origin = joint + fold_shift(anim.dims, front_flap, joint)};
-    const float raise = rig::raise_off_ground(anim, body, folded, back_flap);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
-    frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
+    if (!anim.gear.front_hem.empty()) {
+        const V3 joint = anim.skel.offsets[Bone::FlapFront];
+        const M4 folded{.basis = front_flap, .origin = joint + fold_shift(anim.dims, front_flap, joint)};
+        const float raise = rig::raise_off_ground(anim, body, folded, back_flap);
+        frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
+    }
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
     frame.rotations[Bone::Cloak] = Quat::of(cloak);
     frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);

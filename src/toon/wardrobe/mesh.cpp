@@ -77,24 +77,27 @@ void Mesh::loft(std::span<const LSec> sections, int segments, const Paint& paint
 
 void Mesh::geo(const Geo& part, const Place& place, const Paint& paint, Bone bone) {
     const BoneWeights rigid = BoneWeights::rigid(bone);
-    geo(part, place, paint, [&rigid](V3, const geo::Spoke&) { return rigid; });
+    place_part(part, place, paint, [&rigid](V3) { return rigid; });
 }
 
 void Mesh::geo(const Geo& part, const Place& place, const Paint& paint, const Skin& skin) {
+    place_part(part, place, paint, [&skin](V3 position) { return skin(position, spoke_through(position)); });
+}
+
+template <typename Weigh>
+void Mesh::place_part(const Geo& part, const Place& place, const Paint& paint, const Weigh& weigh) {
     const M4 transform = place.transform();
     const Index base = next_index();
     for (std::size_t at = 0; at < part.positions.size(); ++at) {
         const Colour colour = part.colours.empty() ? paint.colour : part.colours[at] * paint.colour;
         const V3 position = transform * part.positions[at];
-        vert(position, {paint.zone, colour}, skin(position, spoke_through(position)));
+        vert(position, {paint.zone, colour}, weigh(position));
     }
-    add_triangles(part, base, transform.basis.determinant() < 0);
-}
-
-void Mesh::add_triangles(const Geo& part, Index base, bool mirrored) {
+    // A place that mirrors the part would turn its faces inwards.
+    const bool mirrors = transform.basis.determinant() < 0;
     for (std::size_t triangle = 0; triangle < triangle_count(part.indices); ++triangle) {
         auto [a, b, c] = triangle_at(part.indices, triangle);
-        if (mirrored) std::swap(b, c);
+        if (mirrors) std::swap(b, c);
         piece_.add_triangle(base + a, base + b, base + c);
     }
 }

@@ -119,8 +119,9 @@ private:
     [[nodiscard]] Index next_index() const { return static_cast<Index>(piece_.positions.size()); }
     void vert(V3 position, const Paint& paint, const BoneWeights& skin, float sway = 0);
     void quad(Index a, Index b, Index c, Index d);
-    /// Those of a part whose first vertex is `base`, facing out even where its place mirrors it.
-    void add_triangles(const Geo& part, Index base, bool mirrored);
+    /// Appends a placed part, each vertex weighed by `weigh` from its place.
+    template <typename Weigh>
+    void place_part(const Geo& part, const Place& place, const Paint& paint, const Weigh& weigh);
     std::vector<geo::Row> turn(std::span<const Sec> sections, const LatheSpec& spec, Facing facing);
     void stitch(std::span<const geo::Row> rows, int segments, Facing facing);
     void join_edges(std::span<const geo::Row> outer, std::span<const geo::Row> inner);
