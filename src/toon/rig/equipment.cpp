@@ -163,8 +163,9 @@ private:
 
     /// What may come nearest the ground as the figure sits.
     void add_lowest(const Piece& piece, std::size_t vertex, V3 position) {
-        if (piece.bone) {
-            const BoneWeights rigid = BoneWeights::rigid(*piece.bone);
+        // A scabbard swings on its own bone, whatever its vertices say.
+        if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
+            const BoneWeights rigid = BoneWeights::rigid(*bone);
             add_seat(position, rigid.joints, rigid.weights);
             return;
         }

@@ -79,6 +79,13 @@ TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits
     }
 }
 
+TEST(Ground, WhatHangsOnItsOwnBoneDoesNotLiftAFigureThatSitsOnTheGround) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        EXPECT_THAT(lowest_of(look_of(build, {}, "guard"), {.stance = Stance::OnGround}), AllOf(Ge(-SINKS), Le(FLOATS)))
+            << "build " << int{build};
+    }
+}
+
 TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
     const RigInput stances[] = {{.stance = Stance::HandsFolded}, {.speed = 1.6f, .stance = Stance::BentWalk}};
     for (const char* shoes : {"Boots", "Shoes"}) {
