@@ -169,27 +169,27 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
     return swing;
 }
 
-float raise_off_ground(const RigInfo& rig, const M4& body, const M4& front_flap, const M3& back_flap) {
-    const M4 front = body * front_flap;
-    const M4 back = body * M4{.basis = back_flap, .origin = rig.skel.offsets[Bone::FlapBack]};
-    // Skirts hang from the trunk and the flaps alone; anything else that the hem holds stays as the trunk carries it.
+float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
+                       std::span<const Placed> moved) {
+    // Whatever else the hem holds stays as the trunk carries it.
     const auto place = [&](Bone bone) {
-        if (bone == Bone::FlapFront) return front;
-        if (bone == Bone::FlapBack) return back;
+        for (const Placed& each : moved) {
+            if (each.bone == bone) return body * each.place;
+        }
         return body * rig.skel.rests[bone];
     };
     float raise = 0;
-    for (const LimbProbe& point : rig.gear.front_hem) {
-        float on_front = 0;
+    for (const LimbProbe& point : points) {
+        float on_raised = 0;
         float height = 0;
         for (std::size_t slot = 0; slot < point.joints.size(); ++slot) {
             const float weight = point.weights[slot];
             if (weight <= 0) continue;
-            if (point.joints[slot] == Bone::FlapFront) on_front += weight;
+            if (point.joints[slot] == raised) on_raised += weight;
             height += weight * height_in(place(point.joints[slot]), point.offsets[slot]);
         }
-        // What the front flap hardly carries is the rear flap's to keep off the ground.
-        if (on_front > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - height) / on_front);
+        // What the raised bone hardly carries is another's to keep off the ground.
+        if (on_raised > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - height) / on_raised);
     }
     return raise;
 }

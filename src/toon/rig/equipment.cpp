@@ -137,6 +137,7 @@ public:
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
         gear_.front_hem = hem_.probes();
+        gear_.cloak_hem = cloak_hem_.probes();
         gear_.seat_on_ground = seat_;
         return std::move(gear_);
     }
@@ -173,6 +174,7 @@ private:
         const Weights& weights = piece.weights[vertex];
         add_seat(position, joints, weights);
         if (carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT)) hem_.add(position, joints, weights);
+        if (carries(joints, weights, Bone::Cloak, SLIGHT_WEIGHT)) cloak_hem_.add(position, joints, weights);
     }
 
     /// What the trunk and the thighs alone carry, as it lies when the figure sits on the ground. Nothing above the
@@ -228,6 +230,7 @@ private:
     ProbeGrid right_;
     rig::OutlineSurvey outline_{fit_};
     LowestSurvey hem_{fit_};
+    LowestSurvey cloak_hem_{fit_};
     std::optional<float> seat_;
     M3 lean_ = rig::joint_rotation(rig::GROUND_LEAN);
     M3 left_thigh_ = rig::joint_rotation(rig::ground_leg(LEFT).hip);

@@ -39,6 +39,8 @@ struct Gear {
     BackCloth back;
     /// Of the cloth that the front flap carries, the points that come nearest the ground as the flaps swing.
     std::vector<LimbProbe> front_hem;
+    /// The same of the cloth that the cloak bone carries.
+    std::vector<LimbProbe> cloak_hem;
     /// How far above the trunk's own origin the lowest point of what the trunk and the thighs carry lies while the
     /// figure sits on the ground; none if they carry nothing.
     std::optional<float> seat_on_ground;

@@ -79,6 +79,13 @@ TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits
     }
 }
 
+TEST(Ground, ACloakIsGatheredUpOffTheGroundUnderAFigureThatSitsOnASeat) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = Stance::Seated}), -SINKS)
+            << "build " << int{build};
+    }
+}
+
 TEST(Ground, WhatHangsOnItsOwnBoneDoesNotLiftAFigureThatSitsOnTheGround) {
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
         EXPECT_THAT(lowest_of(look_of(build, {}, "guard"), {.stance = Stance::OnGround}), AllOf(Ge(-SINKS), Le(FLOATS)))
