@@ -174,7 +174,7 @@ float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bo
     // Whatever else the hem holds stays as the trunk carries it.
     const auto place = [&](Bone bone) {
         for (const Placed& each : moved) {
-            if (each.bone == bone) return body * each.place;
+            if (each.bone == bone) return each.place;
         }
         return body * rig.skel.rests[bone];
     };

@@ -18,7 +18,7 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 /// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
-/// Where a bone that cloth hangs from is placed, in the trunk's space.
+/// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
     Bone bone;
     M4 place;

@@ -12,11 +12,13 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "toon/body/torso.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/rig/limbs.h"
 #include "toon/rig/outline.h"
 #include "toon/rig/stances.h"
+#include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -114,6 +116,11 @@ bool carries(const Joints& joints, const Weights& weights, Bone bone, float leas
     return share > least;
 }
 
+V3 front_fold(const Dims& dims) {
+    const float y = wardrobe::pelvis_y(dims);
+    return {0, y, bulged(dims, {0, y, -dims.pelvis_r * dims.depth}).z};
+}
+
 /// Goes over everything that one character wears, vertex by vertex.
 class GearSurvey {
 public:
@@ -137,6 +144,7 @@ public:
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
         gear_.front_hem = hem_.probes();
+        gear_.front_fold = front_fold(fit_.dims);
         gear_.cloak_hem = cloak_hem_.probes();
         gear_.seat_on_ground = seat_;
         return std::move(gear_);

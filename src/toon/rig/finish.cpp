@@ -3,14 +3,12 @@
 
 #include "base/smoothstep.h"
 #include "toon/anatomy/anatomy.h"
-#include "toon/body/torso.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/actions.h"
 #include "toon/rig/anim.h"
 #include "toon/rig/clearance.h"
 #include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
-#include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -67,15 +65,8 @@ M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
-/// Cloth in front folds where it leaves the body, at the front of the trunk where it is widest below the waist, and
-/// not on the axis of the hips: turned about the axis, the front of a skirt would rise up the belly and over the belt
-/// as the thighs lift it, where it should come to lie on the lap. This is how far folding there moves the flap, besides
-/// turning it.
-V3 fold_shift(const Dims& dims, const M3& front_flap, V3 joint) {
-    const float fold_y = wardrobe::pelvis_y(dims);
-    const V3 fold = V3{0, fold_y, bulged(dims, {0, fold_y, -dims.pelvis_r * dims.depth}).z} - joint;
-    return fold - front_flap * fold;
-}
+/// Folding about the front of the trunk rather than the axis of the hips moves the flap by this, besides turning it.
+V3 fold_shift(const M3& front_flap, V3 fold, V3 joint) { return (fold - joint) - front_flap * (fold - joint); }
 
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
@@ -87,8 +78,8 @@ void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4&
     if (!anim.gear.front_hem.empty()) {
         const M4 rear{.basis = back_flap, .origin = anim.skel.offsets[Bone::FlapBack]};
         const V3 joint = anim.skel.offsets[Bone::FlapFront];
-        const M4 folded{.basis = front_flap, .origin = joint + fold_shift(anim.dims, front_flap, joint)};
-        const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, folded}, {Bone::FlapBack, rear}}};
+        const M4 folded{.basis = front_flap, .origin = joint + fold_shift(front_flap, anim.gear.front_fold, joint)};
+        const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, body * folded}, {Bone::FlapBack, body * rear}}};
         const float raise = rig::raise_off_ground(anim, anim.gear.front_hem, Bone::FlapFront, body, flaps);
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
@@ -96,7 +87,7 @@ void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4&
     frame.rotations[Bone::Cloak] = Quat::of(cloak);
     if (!anim.gear.cloak_hem.empty()) {
         const M4 hung{.basis = cloak, .origin = anim.skel.offsets[Bone::Cloak]};
-        const std::array<rig::Placed, 1> cape{{{Bone::Cloak, hung}}};
+        const std::array<rig::Placed, 1> cape{{{Bone::Cloak, body * hung}}};
         // Raised further, it would crumple over the shoulders; once the figure lies down, it rests on its cloak as it
         // does on all that it wears.
         const float raise =
