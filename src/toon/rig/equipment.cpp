@@ -153,11 +153,14 @@ public:
 private:
     void add_piece(const Piece& piece, bool of_satchel) {
         const bool is_scabbard = dress::is_scabbard(piece);
+        rig::OutlineSurvey::OfPiece outline = outline_.of(piece);
+        // A scabbard swings on its own bone, whatever its vertices say.
+        const std::optional<Bone> carried_by = is_scabbard ? Bone::Scabbard : piece.bone;
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
-            outline_.add(piece, vertex, position);
-            add_lowest(piece, vertex, position);
+            outline.add(vertex, position);
+            add_lowest(piece, carried_by, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -170,11 +173,10 @@ private:
         }
     }
 
-    /// What may come nearest the ground as the figure sits.
-    void add_lowest(const Piece& piece, std::size_t vertex, V3 position) {
-        // A scabbard swings on its own bone, whatever its vertices say.
-        if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
-            const BoneWeights rigid = BoneWeights::rigid(*bone);
+    /// What may come nearest the ground as the figure sits. `carried_by` is the one bone that carries a rigid piece.
+    void add_lowest(const Piece& piece, std::optional<Bone> carried_by, std::size_t vertex, V3 position) {
+        if (carried_by) {
+            const BoneWeights rigid = BoneWeights::rigid(*carried_by);
             add_seat(position, rigid.joints, rigid.weights);
             return;
         }

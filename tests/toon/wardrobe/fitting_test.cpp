@@ -135,6 +135,12 @@ TEST(Ctx, ARingRoundTheNeckGoesRoundTheNeckOfTheTopAndMovesNoFurtherThanItMust) 
     EXPECT_EQ(front_and_back(loose), front_and_back({.girth = circle(neck.girth.rx + 0.01f)}));
     const Sec unknown = Ctx{}.round_top_neck({.girth = circle(0.01f), .cz = 0.004f}, EASE);
     EXPECT_EQ(front_and_back(unknown), front_and_back({.girth = circle(0.01f), .cz = 0.004f}));
+    // Nor does one round the bare neck above a dress that ends at the shoulders.
+    for (const Top dress : {Top::Gown, Top::Kirtle}) {
+        const Ctx dressed = Ctx::of(dims_of({}), {}, {.outer_top = dress});
+        const Sec bare = dressed.round_top_neck({.y = neck.y, .girth = circle(0.01f), .cz = 0.004f}, EASE);
+        EXPECT_EQ(front_and_back(bare), front_and_back({.girth = circle(0.01f), .cz = 0.004f}));
+    }
 }
 
 TEST(Drape, ClearingHeedsWhereARingIsCentredAndWhetherItSwells) {
@@ -163,6 +169,20 @@ TEST(Drape, ClearingHeedsWhereARingIsCentredAndWhetherItSwells) {
     };
     EXPECT_NEAR(cleared(Swelling::WithBody), 0.1f, 0.002f);
     EXPECT_GT(cleared(Swelling::None), 0.1f * Bulges::at(busty, chest - 0.02f).front);
+}
+
+TEST(Drape, TheTwoRingsOfASeamMoveOutTogether) {
+    // High above any body, a band that must clear more than the band above it widens the seam between them as one.
+    Sections sections{{.y = 10, .girth = circle(1)},
+                      {.y = 11, .girth = circle(1)},
+                      {.y = 11, .girth = circle(1)},
+                      {.y = 12, .girth = circle(1)}};
+    clear_between(
+        dims_of({}), sections, [](float y) { return circle(y < 10.9f ? 1.2f : 0.5f); }, 0);
+    EXPECT_GT(sections[1].girth.rx, 1);
+    EXPECT_EQ(sections[2].girth.rx, sections[1].girth.rx);
+    EXPECT_EQ(sections[2].girth.rz, sections[1].girth.rz);
+    EXPECT_EQ(sections[3].girth.rx, 1);
 }
 
 TEST(Drape, EaseBlendsSmoothlyAndIsLevelBeyondItsPoints) {
