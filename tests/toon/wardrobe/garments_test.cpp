@@ -292,7 +292,7 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"mantle", [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x; }, Bone::ArmL,
          0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
-        {"pouch", [](V3 at) { return at.y < HIP - 0.05f; }, Bone::Body, 0.3f},
+        {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
         {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
         {"hose", [](V3 at) { return at.y > KNEE + 0.05f && at.y < HIP - 0.12f && at.x < 0; }, Bone::LegL},
         {"hose", [](V3 at) { return at.y < KNEE - 0.05f && at.x > 0; }, Bone::KneeR},
