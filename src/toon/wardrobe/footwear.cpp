@@ -57,14 +57,23 @@ void shoe(const Ctx& ctx, Mesh& mesh, const Side& side, const Last& last) {
     if (!ctx.quality.is_far()) mesh.loft(sole, ctx.quality.count(8, 6, 6), SOLE, side.foot);
 }
 
+int ankle_segments(const Ctx& ctx) { return ctx.quality.count(10, 6, 6); }
+
 /// Sews sections round an ankle. They follow the foot up to `bends_from`, and the shin from `bends_over` higher.
 void round_ankle(const Ctx& ctx, Mesh& mesh, const Side& side, const Sections& sections, float bends_from,
                  float bends_over) {
     const auto skin = [&](V3 position, const geo::Spoke&) {
         return BoneWeights::blend(side.foot, side.knee, (position.y - bends_from) / bends_over);
     };
-    mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections),
-               {.segments = ctx.quality.count(10, 6, 6), .skin = skin});
+    mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections), {.segments = ankle_segments(ctx), .skin = skin});
+}
+
+/// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any legwear tucked into
+/// it. Where the two have as many corners, those meet and only they must clear.
+float over_legwear(const Ctx& ctx, float y, int segments) {
+    constexpr float CLEARANCE = 0.002f;
+    const float flat = segments == legs::leg_segments(ctx) ? 1.0f : std::cos(PI / static_cast<float>(segments));
+    return (leg_radius(ctx.dims, y) + legs::loosest_ease(ctx, y)) / flat + CLEARANCE;
 }
 
 /// A shaft to above the middle of the shin, its top turned down as a cuff, with a buckle on the front of that.
@@ -74,7 +83,10 @@ void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side) {
     const float top = lerp(dims.ankle_y, knee_y(dims), 0.62f);
     const std::array<EasePoint, 4> fit{
         {{bottom, 0.018f}, {bottom + 0.07f, 0.015f}, {top - 0.05f, 0.014f}, {top, 0.014f}}};
-    const auto radius_at = [&](float y) { return leg_radius(dims, y) + ease_at(fit, y); };
+    const int segments = ankle_segments(ctx);
+    const auto radius_at = [&](float y) {
+        return std::max(leg_radius(dims, y) + ease_at(fit, y), over_legwear(ctx, y, segments));
+    };
     const auto leather = [&](float y) { return Sec{.y = y, .girth = circle(radius_at(y)), .paint = LEATHER}; };
 
     const float mouth = radius_at(top);

@@ -15,6 +15,10 @@ Pattern cap, woolcap, hat, coif, scarf, hood, mailcoif;
 namespace tops {
 Pattern shirt_long, shirt_rolled, tunic_short, tunic_long, kirtle, gown, robe;
 Pattern jerkin, gambeson, mail, tabard_front, tabard_back;
+
+/// A jerkin has no upper edge: above this height it is cut to dive under the shirt that it is worn over, and into the
+/// body, so that the shirt shows above it.
+[[nodiscard]] constexpr float jerkin_tucks_in_above(const Dims& dims) { return dims.shoulder_y - 0.085f; }
 }  // namespace tops
 
 namespace extras {
@@ -34,6 +38,12 @@ inline constexpr float LOOSEST_SEAT = 0.016f;
 
 /// Round the hips, from the crotch up, with this ease where it is loose.
 [[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
+
+/// How many segments round each leg.
+[[nodiscard]] int leg_segments(const Ctx& ctx);
+
+/// The most ease that any legwear has round a leg at a height, where its rings lie; 0 where none reaches.
+[[nodiscard]] float loosest_ease(const Ctx& ctx, float y);
 }  // namespace legs
 
 namespace feet {

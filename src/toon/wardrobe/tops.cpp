@@ -12,9 +12,6 @@ namespace {
 /// Where a long sleeve ends.
 float at_wrist(const Dims& dims) { return wrist_y(dims) + 0.012f; }
 
-/// Just above the top of the torso: under a closed neck, none of it shows.
-float whole_torso(const Dims& dims) { return dims.shoulder_y + 0.045f; }
-
 struct ShirtSleeves {
     float end = 0;
     Cuff cuff;
@@ -136,7 +133,7 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
 TopCut robe_cut(const Dims& dims) {
     const Hang hang = tops::hang(Top::Robe, dims);
     const Rings body = bodice(dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.027f});
-    return {with_skirt(body, dims, hang, 0.05f), {.hang = hang, .neck_ease = 0.04f, .covers_to = whole_torso(dims)}};
+    return {with_skirt(body, dims, hang, 0.05f), {.hang = hang, .neck_ease = 0.04f, .covers_to = torso_top_y(dims)}};
 }
 
 /// Sleeveless and hip-length, worn over a shirt.
@@ -147,13 +144,16 @@ TopCut jerkin_cut(const Dims& dims) {
         {pelvis_y(dims), 0.026f},
         {waist_y(dims), 0.022f},
         {chest_y(dims), 0.024f},
-        {dims.shoulder_y - 0.085f, 0.02f},
+        {jerkin_tucks_in_above(dims), 0.02f},
         {dims.shoulder_y - 0.05f, -0.01f},
         {dims.shoulder_y - 0.02f, -0.045f},
         {neckline_y(dims), -0.06f},
     }};
     return {with_hem_band(bodice(dims, fit), hang, 0.026f),
-            {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true}};
+            {.hang = hang,
+             .covers_to = dims.shoulder_y - 0.04f,
+             .over_a_shirt = true,
+             .lies_over_to = jerkin_tucks_in_above(dims)}};
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
@@ -181,7 +181,7 @@ TopCut gambeson_cut(const Dims& dims, const Quality& quality) {
     const Hang hang = tops::hang(Top::Gambeson, dims);
     const float quilt = quality.is_near() ? 0.006f : 0;
     return {gambeson_rings(dims, hang),
-            {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = whole_torso(dims)}};
+            {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = torso_top_y(dims)}};
 }
 
 /// A mail shirt to below the hips, bound at its hem.
@@ -189,7 +189,7 @@ TopCut mail_cut(const Dims& dims) {
     const Hang hang = mail_hang(dims);
     Rings body = bodice(dims, {.pelvis = 0.018f, .waist = 0.014f, .chest = 0.016f, .neckline = 0.0144f});
     body.push_back({.y = dims.hip_y, .ease = 0.022f});
-    return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = whole_torso(dims)}};
+    return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = torso_top_y(dims)}};
 }
 
 void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
@@ -276,7 +276,7 @@ void robe(const Ctx& ctx, Mesh& mesh) {
 /// Laced and buttoned.
 void jerkin(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
-    trunk(ctx, mesh, jerkin_cut(dims));
+    trunk(ctx, mesh, jerkin_cut(dims), trunk_sections(ctx, shirt_cut(dims)));
     laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }
@@ -334,7 +334,8 @@ Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
         }
         return shirt_cut(dims);
     }();
-    Sections sections = trunk_sections(ctx, cut);
+    const Sections beneath = cut.spec.over_a_shirt ? trunk_sections(ctx, shirt_cut(dims)) : Sections{};
+    Sections sections = trunk_sections(ctx, cut, beneath);
     // The quilting's ridges stand out of the rings.
     for (Sec& section : sections)
         section.girth = {section.girth.rx + cut.spec.quilt, section.girth.rz + cut.spec.quilt};

@@ -127,15 +127,34 @@ Girth round_the_legs(const Dims& dims, float y) {
     return {rx, rz};
 }
 
+/// As many as the body's own torso is lathed with.
+int torso_segments(const Quality& quality) { return quality.count(12, 9, 6); }
+
+/// The lowest height at which the bare torso still shows under a top that hides it up to `hidden_to`: the body drops
+/// only the bands of its skin that lie wholly within what is hidden, so the band that reaches above shows whole.
+float skin_shows_from(const Dims& dims, float hidden_to) {
+    float from = hidden_to;
+    for (const ProfilePoint& point : Torso::control_points(dims)) {
+        if (point.y <= hidden_to) from = point.y;
+    }
+    return from;
+}
+
 }  // namespace
 
-Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) {
+Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
     const float legs_from = ctx.dims.hip_y - 0.02f;
-    return [&ctx, hidden_to, ring_takes_over, legs_from, over,
+    const float bare_from = skin_shows_from(ctx.dims, hidden_to);
+    // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
+    // sides.
+    const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
+    const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
+    return [&ctx, bare_from, skin_flat, ring_takes_over, legs_from, over,
             seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
-        const bool bare = y > hidden_to && y < ring_takes_over;
+        const bool bare = y > bare_from && y < ring_takes_over;
         Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
+        under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
         if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
         if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
@@ -144,25 +163,44 @@ Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) 
     };
 }
 
-Sections trunk_sections(const Ctx& ctx, const TopCut& cut) {
+namespace {
+
+int trunk_segments(const Ctx& ctx) { return ctx.quality.count(14, 8, 6); }
+
+/// The height up to which a top hides the bare torso. One closed round the neck covers the whole torso at the middle
+/// and far levels, where the one band left over its shoulders is too coarse to follow them.
+float covered_to(const Ctx& ctx, const TrunkSpec& spec) {
+    if (spec.neck_ease && !ctx.quality.is_near()) return std::max(spec.covers_to, torso_top_y(ctx.dims));
+    return spec.covers_to;
+}
+
+}  // namespace
+
+Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
     Sections sections = fitted(ctx, ctx.thin(cut.rings), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
-    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
-    // Only the corners are made to clear: a shirt widened by its flat sides would stand through the top over it, which
-    // is cut round the shirt as it would be without.
-    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
+    const Cut shows = what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx));
+    const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
+    const auto under = [&](float y) {
+        const std::optional<Girth> top = y <= over_from ? girth_between(ctx.dims, beneath, y) : std::nullopt;
+        return top ? wider(shows(y), eased(*top, CLEARANCE)) : shows(y);
+    };
+    // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
+    // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
+    // would be without.
+    clear_between(ctx.dims, sections, under, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
     return sections;
 }
 
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut) {
+void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
-    const Sections sections = trunk_sections(ctx, cut);
-    const int segments = ctx.quality.count(14, 8, 6);
-    mesh.lathe(sections, {.segments = segments,
+    const Sections sections = trunk_sections(ctx, cut, beneath);
+    mesh.lathe(sections, {.segments = trunk_segments(ctx),
                           .skin = skirt_skin(ctx.dims),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
-    cover_torso(ctx.dims, mesh, spec.covers_to);
+    cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
 }
 
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {

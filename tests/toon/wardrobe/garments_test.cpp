@@ -197,32 +197,32 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"hat",          {24.8934, 679.6189, 26.4105}},
         {"coif",         {22.0741, 518.2876, 16.6366}},
         {"scarf",        {23.4096, 629.2370, 27.3724}},
-        {"hood",         {30.3702, 746.7342, 37.8315}},
-        {"mailcoif",     {33.1834, 576.4328, 22.7079}},
-        {"shirt_long",   {66.1643, 590.5253, 41.9562}},
-        {"shirt_rolled", {59.0255, 567.6617, 40.9566}},
+        {"hood",         {30.3922, 746.7342, 37.8390}},
+        {"mailcoif",     {33.2044, 576.4328, 22.7211}},
+        {"shirt_long",   {66.2047, 590.5253, 41.9880}},
+        {"shirt_rolled", {59.0659, 567.6617, 40.9884}},
         {"tunic_short",  {71.8162, 608.5533, 46.8421}},
         {"tunic_long",   {72.7713, 599.6059, 47.7806}},
-        {"kirtle",       {75.8765, 650.6386, 78.8848}},
-        {"gown",         {78.4811, 649.9186, 83.1534}},
+        {"kirtle",       {75.9107, 650.6386, 78.9116}},
+        {"gown",         {78.5153, 649.9186, 83.1803}},
         {"robe",         {77.7025, 556.0297, 55.6837}},
-        {"jerkin",       {31.8383, 594.3084, 102.3773}},
+        {"jerkin",       {32.1223, 594.3084, 102.9621}},
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.3849, 501.5783, 34.4278}},
         {"tabard",       {24.9415, 289.6770, 53.1331}},
-        {"cloak",        {71.2439, 296.9540, 47.1798}},
-        {"mantle",       {21.3689, 237.6756, 19.8365}},
-        {"hood_down",    {11.2092, 287.5396, 32.2050}},
+        {"cloak",        {71.2439, 296.9540, 47.2060}},
+        {"mantle",       {21.3689, 237.6756, 19.9943}},
+        {"hood_down",    {11.2205, 287.5396, 32.2050}},
         {"belt",         {9.1538, 90.2448, 16.0655}},
         {"pouch",        {44.6565, 124.6360, 7.4780}},
-        {"apron_shop",   {30.0396, 171.9049, 28.7680}},
+        {"apron_shop",   {30.0403, 171.9049, 28.7683}},
         {"apron_over",   {30.4567, 171.9529, 29.2883}},
-        {"apron_smith",  {28.9101, 165.1449, 27.3481}},
+        {"apron_smith",  {28.9146, 165.1449, 27.3498}},
         {"hose",         {36.2250, 161.0787, 18.9490}},
         {"trousers",     {29.6203, 140.3686, 17.2153}},
         {"braies",       {41.1356, 196.5805, 23.4702}},
         {"braies_long",  {41.1114, 163.4425, 22.7190}},
-        {"boots",        {65.5936, 58.8171, 40.0346}},
+        {"boots",        {65.5936, 58.8171, 40.7012}},
         {"turnshoes",    {55.3464, 16.8426, 34.9443}},
     };
     // clang-format on
@@ -251,6 +251,11 @@ TEST(Wardrobe, GarmentsHideTheBodyThatTheyCover) {
                            hides("arm_r", sleeve_end - 0.003f, SHOULDER + 0.06f));
     };
     EXPECT_THAT(sewn("shirt_rolled").front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
+    // Further off, a top closed round the neck keeps too few rings to follow the shoulders, and covers them instead.
+    for (const Level level : {Level::Mid, Level::Far}) {
+        EXPECT_THAT(sewn("shirt_rolled", {level}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.02f));
+        EXPECT_THAT(sewn("tunic_short", {level}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.243f));
+    }
     EXPECT_THAT(sewn("mail").front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.01f));
     EXPECT_THAT(sewn("gown").front().hide, sleeved(SHOULDER - 0.05f, ELBOW - 0.243f));
     EXPECT_THAT(sewn("jerkin").front().hide, ElementsAre(torso(SHOULDER - 0.04f)));
