@@ -167,10 +167,11 @@ namespace {
 
 int trunk_segments(const Ctx& ctx) { return ctx.quality.count(14, 8, 6); }
 
-/// The height up to which a top hides the bare torso. One closed round the neck covers the whole torso at the middle
-/// and far levels, where the one band left over its shoulders is too coarse to follow them.
+/// The height up to which a top hides the bare torso. One closed round the neck covers the whole torso far off, where
+/// the one band left from under the shoulders up to the neck is too coarse to follow them. Nearer, the skin shows
+/// where its neckline dips in front.
 float covered_to(const Ctx& ctx, const TrunkSpec& spec) {
-    if (spec.neck_ease && !ctx.quality.is_near()) return std::max(spec.covers_to, torso_top_y(ctx.dims));
+    if (spec.neck_ease && ctx.quality.is_far()) return std::max(spec.covers_to, torso_top_y(ctx.dims));
     return spec.covers_to;
 }
 

@@ -251,11 +251,10 @@ TEST(Wardrobe, GarmentsHideTheBodyThatTheyCover) {
                            hides("arm_r", sleeve_end - 0.003f, SHOULDER + 0.06f));
     };
     EXPECT_THAT(sewn("shirt_rolled").front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
-    // Further off, a top closed round the neck keeps too few rings to follow the shoulders, and covers them instead.
-    for (const Level level : {Level::Mid, Level::Far}) {
-        EXPECT_THAT(sewn("shirt_rolled", {level}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.02f));
-        EXPECT_THAT(sewn("tunic_short", {level}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.243f));
-    }
+    // Far off, a top closed round the neck keeps too few rings to follow the shoulders, and covers them instead.
+    EXPECT_THAT(sewn("shirt_rolled", {Level::Mid}).front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
+    EXPECT_THAT(sewn("shirt_rolled", {Level::Far}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.02f));
+    EXPECT_THAT(sewn("tunic_short", {Level::Far}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.243f));
     EXPECT_THAT(sewn("mail").front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.01f));
     EXPECT_THAT(sewn("gown").front().hide, sleeved(SHOULDER - 0.05f, ELBOW - 0.243f));
     EXPECT_THAT(sewn("jerkin").front().hide, ElementsAre(torso(SHOULDER - 0.04f)));
