@@ -68,12 +68,12 @@ void round_ankle(const Ctx& ctx, Mesh& mesh, const Side& side, const Sections& s
     mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections), {.segments = ankle_segments(ctx), .skin = skin});
 }
 
-/// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any legwear tucked into
-/// it. Where the two have as many corners, those meet and only they must clear.
-float over_legwear(const Ctx& ctx, float y, int segments) {
+/// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any of the legwear
+/// that may be tucked into it. Where the two have as many corners, those meet and only they must clear.
+float over_legwear(const Ctx& ctx, std::span<const Rings> legwear, float y, int segments) {
     constexpr float CLEARANCE = 0.002f;
     const float flat = segments == legs::leg_segments(ctx) ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    return (leg_radius(ctx.dims, y) + legs::loosest_ease(ctx, y)) / flat + CLEARANCE;
+    return (leg_radius(ctx.dims, y) + legs::loosest_ease(legwear, y)) / flat + CLEARANCE;
 }
 
 /// A shaft to above the middle of the shin, its top turned down as a cuff, with a buckle on the front of that.
@@ -84,8 +84,9 @@ void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side) {
     const std::array<EasePoint, 4> fit{
         {{bottom, 0.018f}, {bottom + 0.07f, 0.015f}, {top - 0.05f, 0.014f}, {top, 0.014f}}};
     const int segments = ankle_segments(ctx);
+    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
     const auto radius_at = [&](float y) {
-        return std::max(leg_radius(dims, y) + ease_at(fit, y), over_legwear(ctx, y, segments));
+        return std::max(leg_radius(dims, y) + ease_at(fit, y), over_legwear(ctx, legwear, y, segments));
     };
     const auto leather = [&](float y) { return Sec{.y = y, .girth = circle(radius_at(y)), .paint = LEATHER}; };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "toon/wardrobe/ctx.h"
 #include "toon/wardrobe/mesh.h"
 
@@ -42,8 +45,11 @@ inline constexpr float LOOSEST_SEAT = 0.016f;
 /// How many segments round each leg.
 [[nodiscard]] int leg_segments(const Ctx& ctx);
 
-/// The most ease that any legwear has round a leg at a height, where its rings lie; 0 where none reaches.
-[[nodiscard]] float loosest_ease(const Ctx& ctx, float y);
+/// The rings of every kind of legwear, from the hip down.
+[[nodiscard]] std::array<Rings, 4> every_kind(const Ctx& ctx);
+
+/// The most ease that any of these has round a leg at a height; 0 where none reaches.
+[[nodiscard]] float loosest_ease(std::span<const Rings> kinds, float y);
 }  // namespace legs
 
 namespace feet {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -178,12 +179,14 @@ void braies_long(const Ctx& ctx, Mesh& mesh) {
 
 int leg_segments(const Ctx& ctx) { return ctx.quality.count(9, 6, 6); }
 
-float loosest_ease(const Ctx& ctx, float y) {
+std::array<Rings, 4> every_kind(const Ctx& ctx) {
+    return {hose_rings(ctx), trousers_rings(ctx.dims), braies_rings(ctx, braies_hem(ctx.dims)),
+            braies_rings(ctx, braies_long_hem(ctx.dims))};
+}
+
+float loosest_ease(std::span<const Rings> kinds, float y) {
     float loosest = 0;
-    for (const Rings& rings : {hose_rings(ctx), trousers_rings(ctx.dims), braies_rings(ctx, braies_hem(ctx.dims)),
-                               braies_rings(ctx, braies_long_hem(ctx.dims))}) {
-        loosest = std::max(loosest, ease_between(rings, y));
-    }
+    for (const Rings& rings : kinds) loosest = std::max(loosest, ease_between(rings, y));
     return loosest;
 }
 
