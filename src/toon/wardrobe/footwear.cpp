@@ -77,14 +77,13 @@ float over_legwear(const Ctx& ctx, std::span<const Rings> legwear, float y, int 
 }
 
 /// A shaft to above the middle of the shin, its top turned down as a cuff, with a buckle on the front of that.
-void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side) {
+void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side, std::span<const Rings> legwear) {
     const Dims& dims = ctx.dims;
     const float bottom = shoe_top(dims);
     const float top = lerp(dims.ankle_y, knee_y(dims), 0.62f);
     const std::array<EasePoint, 4> fit{
         {{bottom, 0.018f}, {bottom + 0.07f, 0.015f}, {top - 0.05f, 0.014f}, {top, 0.014f}}};
     const int segments = ankle_segments(ctx);
-    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
     const auto radius_at = [&](float y) {
         return std::max(leg_radius(dims, y) + ease_at(fit, y), over_legwear(ctx, legwear, y, segments));
     };
@@ -149,9 +148,10 @@ void cover_feet(Mesh& mesh) { mesh.hide_both("foot", -1, 1); }
 
 /// Round-toed and heeled.
 void boots(const Ctx& ctx, Mesh& mesh) {
+    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
     for (const Side& side : SIDES) {
         shoe(ctx, mesh, side, {.heel = 0.012f});
-        boot_shaft(ctx, mesh, side);
+        boot_shaft(ctx, mesh, side, legwear);
     }
     cover_feet(mesh);
 }
