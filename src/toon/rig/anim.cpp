@@ -9,6 +9,7 @@
 #include "toon/rig/actions.h"
 #include "toon/rig/eyelids.h"
 #include "toon/rig/gait.h"
+#include "toon/rig/outline.h"
 #include "toon/rig/planting.h"
 #include "toon/rig/stances.h"
 
@@ -92,6 +93,24 @@ void advance_state(Anim& anim, const RigInput& input, float dt) {
     approach(anim.turn, input.turn, 10 * dt);
 }
 
+/// What is left between the ground and a figure that lies on it.
+constexpr float RESTING_CLEARANCE = 0.002f;
+
+/// Cloth that swings clear of the ground swings less once the body is higher, so the height is found in a few rounds.
+constexpr int SETTLING_ROUNDS = 4;
+
+/// How much higher than its bare body a figure that is fully down must lie, so that nothing of it reaches the ground.
+float lying_lift_of(const Anim& anim) {
+    Anim lying = anim;
+    lying.snap(false, true, Stance::Standing);
+    for (int round = 0; round < SETTLING_ROUNDS; ++round) {
+        const float lowest = rig::lowest_point(lying, lying.update(0, {.down = true}, {}));
+        if (!(lowest < RESTING_CLEARANCE)) break;
+        lying.lying_lift += RESTING_CLEARANCE - lowest;
+    }
+    return lying.lying_lift;
+}
+
 }  // namespace
 
 Anim::Anim(RigInfo info, std::uint32_t seed)
@@ -99,7 +118,9 @@ Anim::Anim(RigInfo info, std::uint32_t seed)
       quirk(roll(seed, Salt::Quirk)),
       arm_spread(0.15f * dims.stoutness + 0.06f * dims.bust + 0.05f),
       clock(static_cast<double>(17 * quirk)),
-      blink_at(static_cast<double>(3 * quirk + 1)) {}
+      blink_at(static_cast<double>(3 * quirk + 1)) {
+    lying_lift = lying_lift_of(*this);
+}
 
 BoneFrame Anim::update(float dt, const RigInput& input, const Settings& settings) {
     dt = dt > 0 ? std::min(dt, LONGEST_STEP_SECONDS) : 0;

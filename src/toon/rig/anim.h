@@ -91,6 +91,10 @@ struct Anim : RigInfo {
     Timer land_t;
     float land_force = 0;  ///< From 0 to 1, by the length of the flight.
 
+    /// How much higher than the bare body's own depth allows the figure lies down, so that it rests on all that it
+    /// wears and nothing goes into the ground.
+    float lying_lift = 0;
+
     float sole = 0;         ///< The height at which planting the feet last left the body.
     float sole_change = 0;  ///< How far that was from the height that it was easing towards.
 };

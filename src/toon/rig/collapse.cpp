@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/smoothstep.h"
 #include "toon/math/scalar.h"
@@ -38,29 +39,61 @@ ArmAngles limp_arm(const ArmAngles& arm, const Side& side, float lie) {
             .elbow = {.x = lerp(arm.elbow.x, sprawl.elbow, lie)}};
 }
 
-/// A figure lies on its shoulder blades or on its seat, whichever stands out more.
+/// A bare figure lies on its shoulder blades or on its seat, whichever stands out more.
 float lying_hip_height(const Dims& dims) {
     const float back = std::max(dims.chest_r, dims.shoulder_r) * dims.depth;
     const float seat = (0.25f * dims.stoutness + 1.18f) * 0.97f * dims.pelvis_r * dims.depth;
     return std::max(back, seat);
 }
 
-}  // namespace
-
-void collapse(Pose& pose, const Dims& dims, float down) {
+/// The joints' share of collapsing.
+void fold(Pose& pose, float down) {
     const float lie = smoothstep((down - 0.3f) / 0.7f);
-    const float tip = square(lie);
     for (const Side& side : SIDES) {
         pose.set_leg(side, buckled_leg(pose.leg(side), side, down));
         pose.set_arm(side, limp_arm(pose.arm(side), side, lie));
     }
-    pose.body = {tip * (PI / 2), pose.body.y * (1 - lie), pose.body.z * (1 - lie)};
+    pose.body = {square(lie) * (PI / 2), pose.body.y * (1 - lie), pose.body.z * (1 - lie)};
     pose.head = {.x = lerp(pose.head.x, 0.25f, lie), .y = lerp(pose.head.y, 0.3f, lie)};
+}
+
+}  // namespace
+
+void collapse(Pose& pose, const Anim& anim) {
+    const Dims& dims = anim.dims;
+    fold(pose, anim.down);
+    const float tip = square(smoothstep((anim.down - 0.3f) / 0.7f));
 
     // The body bone turns about the feet; this shift makes it turn about the hips.
-    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, pose), 0.0f);
-    const V3 hips{0, lerp(kneeling_height, lying_hip_height(dims), tip), 0.2f * tip};
+    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, anim.gear.outline, pose), 0.0f);
+    const float lying_height = lying_hip_height(dims) + anim.lying_lift;
+    const V3 hips{0, lerp(kneeling_height, lying_height, tip), 0.2f * tip};
     pose.shift = hips - joint_rotation(pose.body) * (UP * dims.hip_y);
+}
+
+PerBone<V3> lying_downwards() {
+    Pose pose;
+    fold(pose, 1);
+    PerBone<M3> turns;
+    for (const Bone bone : enum_values<Bone>) {
+        M3 turn;
+        if (bone == Bone::Body) turn = joint_rotation(pose.body);
+        if (bone == Bone::Head) turn = joint_rotation(pose.head);
+        for (const Side& side : SIDES) {
+            const ArmAngles arm = pose.arm(side);
+            const LegAngles leg = pose.leg(side);
+            if (bone == side.arm) turn = shoulder_rotation(arm.shoulder);
+            if (bone == side.elbow) turn = joint_rotation(arm.elbow);
+            if (bone == side.leg) turn = joint_rotation(leg.hip);
+            if (bone == side.knee) turn = joint_rotation(leg.knee);
+            if (bone == side.foot) turn = joint_rotation(leg.foot);
+        }
+        const std::optional<Bone> parent = BONES[bone].parent;
+        turns[bone] = parent ? turns[*parent] * turn : turn;
+    }
+    PerBone<V3> downwards;
+    for (const Bone bone : enum_values<Bone>) downwards[bone] = turns[bone].transposed() * DOWN;
+    return downwards;
 }
 
 }  // namespace ithmoor::toon::rig

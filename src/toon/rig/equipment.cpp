@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
+#include "toon/rig/outline.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] Gear finish() && {
         gear_.left = left_.probes();
         gear_.right = right_.probes();
+        gear_.outline = outline_.finish();
         return std::move(gear_);
     }
 
@@ -79,6 +81,7 @@ private:
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
+            outline_.add(piece, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -122,6 +125,7 @@ private:
     Gear gear_;
     ProbeGrid left_;
     ProbeGrid right_;
+    rig::OutlineSurvey outline_{fit_};
 };
 
 }  // namespace

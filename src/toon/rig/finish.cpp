@@ -113,7 +113,7 @@ void aim_sword(BoneFrame& frame, const Anim& anim, const Pose& pose) {
 BoneFrame Anim::finish(Pose pose, Stance wanted) const {
     const bool upright = down < 0.1f;
     const bool drawn = wanted == Stance::Standing && upright && (strike_t || war > 0.75f);
-    if (down > 0) rig::collapse(pose, dims, down);
+    if (down > 0) rig::collapse(pose, *this);
     if (upright) rig::clear_arms(pose, *this);
 
     BoneFrame frame{.positions = skel.offsets};

@@ -9,7 +9,8 @@
 
 namespace ithmoor::toon {
 
-/// One vertex of a sleeve or a hand, kept so that the animation can tell where an arm's surface is.
+/// One vertex, kept with the bones that move it so that the animation can tell where it is in any pose: of a sleeve or
+/// a hand, where an arm's surface is, or of the figure's outline.
 struct LimbProbe {
     std::array<V3, 4> offsets;  ///< At rest, from each of `joints`.
     Weights weights{};
@@ -23,6 +24,14 @@ struct BackCloth {
     std::optional<Bounds> cloak;
 };
 
+/// Where a figure, with all that it wears, comes nearest the ground.
+struct Outline {
+    /// Of each bone, the point of what it carries that is lowest once the figure lies down.
+    std::vector<LimbProbe> points;
+    /// Of each foot, left then right: the outermost points of its sole, from the ankle in the foot bone's space.
+    std::array<std::vector<V3>, 2> soles;
+};
+
 /// Where a character's clothes and equipment stand out from its body, at rest. A box is absent if nothing is there.
 struct Gear {
     std::vector<LimbProbe> left;
@@ -31,6 +40,7 @@ struct Gear {
     std::optional<Bounds> shield_back;
     std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
     std::optional<Bounds> scabbard;
+    Outline outline;
     bool shield = false;
     bool skirt = false;
     bool sword = false;

@@ -1,8 +1,11 @@
 #include "toon/rig/limbs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "toon/math/scalar.h"
 
@@ -24,13 +27,18 @@ M4 foot_bone(const Dims& dims, const LegAngles& angles, const Side& side) {
 }
 
 /// `up` is the upward direction in the body bone's space.
-float lowest_sole_along(V3 up, const Dims& dims, const Pose& pose) {
-    const V3 heel{0, -dims.ankle_y, heel_length(dims)};
-    const V3 toe{0, -dims.ankle_y, -toe_length(dims)};
+float lowest_sole_along(V3 up, const Dims& dims, const Outline& outline, const Pose& pose) {
+    const std::array<V3, 2> bare{V3{0, -dims.ankle_y, heel_length(dims)}, V3{0, -dims.ankle_y, -toe_length(dims)}};
     float lowest = std::numeric_limits<float>::infinity();
     for (const Side& side : SIDES) {
         const M4 foot = foot_bone(dims, pose.leg(side), side);
-        lowest = std::min({lowest, dot(up, foot * heel), dot(up, foot * toe)});
+        const std::vector<V3>& sole = side.pick(outline.soles[0], outline.soles[1]);
+        // Up as the foot sees it, so that each point costs one product.
+        const V3 foot_up = foot.basis.transposed() * up;
+        const float ankle = dot(up, foot.origin);
+        for (const V3 point : sole.empty() ? std::span<const V3>(bare) : std::span<const V3>(sole)) {
+            lowest = std::min(lowest, ankle + dot(foot_up, point));
+        }
     }
     return lowest;
 }
@@ -61,10 +69,12 @@ ArmAngles reach(const Dims& dims, V3 target, const Side& side) {
             .elbow = {.x = PI - angle_between(upper, lower, distance)}};
 }
 
-float lowest_sole(const Dims& dims, const Pose& pose) { return lowest_sole_along(UP, dims, pose); }
+float lowest_sole(const Dims& dims, const Outline& outline, const Pose& pose) {
+    return lowest_sole_along(UP, dims, outline, pose);
+}
 
-float lowest_sole_over_ground(const Dims& dims, const Pose& pose) {
-    return lowest_sole_along(joint_rotation(pose.body).transposed() * UP, dims, pose) + pose.shift.y;
+float lowest_sole_over_ground(const Dims& dims, const Outline& outline, const Pose& pose) {
+    return lowest_sole_along(joint_rotation(pose.body).transposed() * UP, dims, outline, pose) + pose.shift.y;
 }
 
 }  // namespace ithmoor::toon::rig

@@ -2,6 +2,7 @@
 
 #include "toon/body/dims.h"
 #include "toon/math/transform.h"
+#include "toon/rig/gear.h"
 #include "toon/rig/pose.h"
 
 // From joint angles to places and back. Places are in the body bone's space, before the figure's scale.
@@ -38,10 +39,11 @@ struct ArmBones {
 [[nodiscard]] constexpr float heel_length(const Dims& dims) { return 0.093f + 0.014f * dims.stoutness; }
 [[nodiscard]] constexpr float toe_length(const Dims& dims) { return 0.17f + 0.014f * dims.stoutness; }
 
-/// The height of the lowest heel or toe that the angles of the legs alone give.
-[[nodiscard]] float lowest_sole(const Dims& dims, const Pose& pose);
+/// The height of the lowest point of the soles in `outline` that the angles of the legs alone give. Without any, the
+/// bare heels and toes count.
+[[nodiscard]] float lowest_sole(const Dims& dims, const Outline& outline, const Pose& pose);
 
 /// The same once the pose has also turned and shifted the body.
-[[nodiscard]] float lowest_sole_over_ground(const Dims& dims, const Pose& pose);
+[[nodiscard]] float lowest_sole_over_ground(const Dims& dims, const Outline& outline, const Pose& pose);
 
 }  // namespace ithmoor::toon::rig

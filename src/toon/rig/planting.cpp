@@ -14,13 +14,18 @@ namespace {
 constexpr float EASING_RATE = 12;
 constexpr float SETTLED = 0.002f;
 
-float planted_height(const Pose& pose, const Anim& anim) {
-    // Only the bent walk leans so far that the body's own turn and shift must count.
+/// The height of the body at which its feet stand on the ground, and the least at which no sole goes into it.
+struct Footing {
+    float planted;
+    float clear;
+};
+
+Footing footing(const Pose& pose, const Anim& anim) {
+    // The body's own turn tips the feet with it. Only the bent walk leans so far that its shift must count as well.
     const float bent = smoothstep(4 * anim.stance.bent_walk);
-    float gap = lowest_sole(anim.dims, pose);
-    if (bent > 0) gap = lerp(gap, lowest_sole_over_ground(anim.dims, pose), bent);
+    const float gap = lowest_sole_over_ground(anim.dims, anim.gear.outline, pose) - (1 - bent) * pose.shift.y;
     const float pull = gap < 0 ? 1 : std::max({anim.war, landing_squash(anim), bent});
-    return pose.shift.y - gap * pull;
+    return {.planted = pose.shift.y - gap * pull, .clear = pose.shift.y - std::min(gap, 0.0f)};
 }
 
 }  // namespace
@@ -29,10 +34,12 @@ void plant_feet(Pose& pose, Anim& anim, float dt) {
     const bool standing = anim.stance.seated < 0.05f && anim.stance.on_ground < 0.05f && anim.down < 0.01f;
     if (!standing) return;
 
-    // On the way into and out of the bent walk two gaits are mixed, and the lowest sole jumps about.
+    // On the way into and out of the bent walk two gaits are mixed, and the lowest sole jumps about. Easing over that
+    // may let the body down slowly, but never lets a sole into the ground.
     const bool mixed = anim.stance.bent_walk > 0 && anim.stance.bent_walk < 1;
-    const float height = planted_height(pose, anim);
-    anim.sole = mixed || anim.sole_change > SETTLED ? lerp(anim.sole, height, 1 - std::exp(-EASING_RATE * dt)) : height;
+    const auto [height, clear] = footing(pose, anim);
+    const bool easing = mixed || anim.sole_change > SETTLED;
+    anim.sole = easing ? std::max(lerp(anim.sole, height, 1 - std::exp(-EASING_RATE * dt)), clear) : height;
     anim.sole_change = std::abs(height - anim.sole);
     pose.shift.y = anim.sole;
 }

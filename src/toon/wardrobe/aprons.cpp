@@ -40,13 +40,11 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     for (int step = steps - 1; step >= 0; --step) {
         sections.push_back(ring(stepped(waist, cut.hem, step, steps), cut.paint));
     }
+    const int segments = ctx.quality.count(10, 6, 6);
     clear_between(
-        ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; },
-        side_of(ctx.quality.count(10, 6, 6), SKIRT_ARC));
-    mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6),
-                          .skin = skirt_skin(ctx.dims),
-                          .shape = body_bulge(ctx.dims),
-                          .arc = SKIRT_ARC});
+        ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; }, side_of(segments, SKIRT_ARC));
+    mesh.lathe(sections,
+               {.segments = segments, .skin = skirt_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = SKIRT_ARC});
 }
 
 /// The bib, whose top ring the straps start from.
@@ -57,12 +55,11 @@ Sec bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
         return Sec{.y = y, .girth = girth, .paint = cut.paint};
     };
     Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
+    const int segments = ctx.quality.count(8, 6, 6);
     clear_between(
-        ctx.dims, sections, [&](float y) { return ring(y).girth; }, side_of(ctx.quality.count(8, 6, 6), BIB_ARC));
-    mesh.lathe(sections, {.segments = ctx.quality.count(8, 6, 6),
-                          .skin = follows(Bone::Body),
-                          .shape = body_bulge(ctx.dims),
-                          .arc = BIB_ARC});
+        ctx.dims, sections, [&](float y) { return ring(y).girth; }, side_of(segments, BIB_ARC));
+    mesh.lathe(sections,
+               {.segments = segments, .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims), .arc = BIB_ARC});
     return sections.back();
 }
 
@@ -70,11 +67,7 @@ constexpr float STRAP_THICKNESS = 0.006f;
 
 /// How far out the clothes reach from the body's axis, along a level direction, at a height.
 float clothes_reach(const Ctx& ctx, float y, float ease, V3 along) {
-    const Girth clothes = ctx.surface_at(y, ease);
-    const Bulges bulges = Bulges::at(ctx.dims, y);
-    const float across = along.x / (clothes.rx * bulges.side);
-    const float deep = along.z / (clothes.rz * bulges.depth(along.z));
-    return 1 / std::max(std::hypot(across, deep), 1e-6f);
+    return Swollen::of(ctx.dims, y, ctx.surface_at(y, ease)).reach(along);
 }
 
 /// The top of the shoulder at a distance from the body's middle: the highest height at which the clothes are as wide.

@@ -14,11 +14,19 @@ constexpr float CAPE_THICKNESS = 0.008f;
 constexpr Arc CLOAK_ARC = open_at_front(0.36f);
 constexpr Arc MANTLE_ARC = open_at_front(0.1f);
 
+int cloak_segments(const Ctx& ctx) { return ctx.quality.count(14, 8, 6); }
+int mantle_segments(const Ctx& ctx) { return ctx.quality.count(16, 10, 6); }
+
 /// From the centre line to the outside of a bare upper arm.
 float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r; }
 
-Sec cape_collar(const Dims& dims, float ease) {
-    return {.y = dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(dims) + ease), .paint = TRIM};
+/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
+constexpr float CAPE_CLEARANCE = 0.004f;
+
+/// Round the neck, and round the neck of the top under it with room for its own thickness.
+Sec cape_collar(const Ctx& ctx, float ease) {
+    const Sec own{.y = ctx.dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(ctx.dims) + ease), .paint = TRIM};
+    return ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
 }
 
 struct Clasp {
@@ -36,9 +44,6 @@ void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
     const float z = std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes);
     mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
 }
-
-/// How far a cape stays off the clothes between its rings, where its own cut would leave less.
-constexpr float CAPE_CLEARANCE = 0.004f;
 
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
@@ -65,22 +70,58 @@ Skin cloak_skin(const Dims& dims) {
     };
 }
 
+/// The ease of the loosest sleeve at the shoulder, a quilted coat's, with its quilting.
+constexpr float LOOSEST_SLEEVE = 0.032f;
+
+/// A sleeve is closed over the shoulder joint by a dome this high, as a share of its radius there.
+constexpr float SLEEVE_DOME = 0.72f;
+
+/// How far out from the middle a cape of this half depth must reach, at a height, to pass over an arm in the loosest
+/// of sleeves; 0 above the sleeves.
+float over_sleeve(const Dims& dims, float y, float half_depth) {
+    constexpr int STEPS = 12;
+    const float joint = arm_y(dims);
+    const float at_joint = arm_radius(dims, joint) + LOOSEST_SLEEVE;
+    const float sleeve = y <= joint
+                             ? arm_radius(dims, y) + LOOSEST_SLEEVE
+                             : at_joint * std::sqrt(std::max(1 - square((y - joint) / (SLEEVE_DOME * at_joint)), 0.0f));
+    if (sleeve <= 0) return 0;
+    float least = 0;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float angle = PI * static_cast<float>(step) / STEPS;
+        const float depth_left = 1 - square(sleeve * std::sin(angle) / half_depth);
+        least = std::max(least, (dims.shoulder_x + sleeve * std::cos(angle)) / std::sqrt(std::max(depth_left, 0.05f)));
+    }
+    return least;
+}
+
+/// A mantle's ease over the clothes, and how much deeper than that it is.
+constexpr float MANTLE_EASE = 0.035f;
+constexpr float MANTLE_DEPTH = 0.01f;
+
 Sections mantle_sections(const Ctx& ctx) {
     const float shoulder = ctx.dims.shoulder_y;
     const float arms = across_arms(ctx.dims) + 0.04f;
     const auto ring = [&](float y, float least_width) {
-        const Girth clothes = ctx.surface_at(y, 0.035f);
+        const Girth clothes = ctx.surface_at(y, MANTLE_EASE);
         return Sec{.y = y,
-                   .girth = {std::max(clothes.rx, least_width), clothes.rz + 0.01f},
+                   .girth = {std::max(clothes.rx, least_width), clothes.rz + MANTLE_DEPTH},
                    .sway = 0.6f * smoothstep((shoulder - y - 0.05f) / 0.15f)};
     };
     Sec hem = ring(shoulder - 0.17f, arms);
     hem.paint = TRIM;
     Sec over_arms = ring(shoulder - 0.07f, 0.94f * arms);
     over_arms.girth.rx *= 0.99f;
-    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx.dims, 0.032f)};
-    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(16, 10, 6), MANTLE_ARC),
-                  Pinned::Top);
+    Sections sections{hem, over_arms, ring(shoulder + 0.005f, 0.8f * arms), cape_collar(ctx, 0.032f)};
+    // It goes over the sleeves as well as the body of the top, and near, its inside must.
+    const Cut clothes = ctx.clothes(CAPE_CLEARANCE);
+    const float inside = ctx.quality.is_near() ? CAPE_THICKNESS : 0;
+    const auto covered = [&](float y) {
+        const Girth body = clothes(y);
+        const float sleeves = over_sleeve(ctx.dims, y, ctx.surface_at(y, MANTLE_EASE).rz + MANTLE_DEPTH);
+        return sleeves > 0 ? wider(body, {sleeves + inside + CAPE_CLEARANCE, 0}) : body;
+    };
+    clear_between(ctx.dims, sections, covered, side_of(mantle_segments(ctx), MANTLE_ARC), Pinned::Top);
     return sections;
 }
 
@@ -112,20 +153,21 @@ Sections cloak_sections(const Ctx& ctx) {
     if (near) sections.push_back(cloth(hip - 0.2f));
     sections.push_back(cloth(hip + 0.1f));
     if (near) sections.push_back(cloth(shoulder - 0.25f));
-    sections.push_back(cloth(shoulder - 0.08f));
-    if (near) sections.push_back(cloth(shoulder));
-    sections.push_back(cape_collar(ctx.dims, 0.034f));
-    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(ctx.quality.count(14, 8, 6), CLOAK_ARC),
+    // Near, one ring lies over the arms and one on the shoulders. Further off only the one on the shoulders is kept:
+    // shoulders rise steeply to the neck, and a straight band from a lower ring up to the collar would have to flare
+    // far out to pass over them.
+    if (near) sections.push_back(cloth(shoulder - 0.08f));
+    sections.push_back(cloth(shoulder));
+    sections.push_back(cape_collar(ctx, 0.034f));
+    clear_between(ctx.dims, sections, ctx.clothes(CAPE_CLEARANCE), side_of(cloak_segments(ctx), CLOAK_ARC),
                   Pinned::Top);
     return sections;
 }
 
 /// From a clasp at the throat down to the calves, wide open in front.
 void cloak(const Ctx& ctx, Mesh& mesh) {
-    const LatheSpec cut{.segments = ctx.quality.count(14, 8, 6),
-                        .skin = cloak_skin(ctx.dims),
-                        .shape = body_bulge(ctx.dims),
-                        .arc = CLOAK_ARC};
+    const LatheSpec cut{
+        .segments = cloak_segments(ctx), .skin = cloak_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = CLOAK_ARC};
     if (ctx.quality.is_far()) {
         mesh.lathe(cloak_sections(ctx), cut);
     } else {
@@ -136,7 +178,7 @@ void cloak(const Ctx& ctx, Mesh& mesh) {
 
 /// A short cape over the shoulders, slit in front below its clasp.
 void mantle(const Ctx& ctx, Mesh& mesh) {
-    const LatheSpec cut{.segments = ctx.quality.count(16, 10, 6),
+    const LatheSpec cut{.segments = mantle_segments(ctx),
                         .skin = mantle_skin(ctx.dims),
                         .shape = body_bulge(ctx.dims),
                         .arc = MANTLE_ARC};
@@ -160,8 +202,7 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
     const float shoulder = dims.shoulder_y;
     const float rim = shoulder + 0.066f;
     const auto over_clothes = [&](float y, float radius, float cz) {
-        const Girth clothes = ctx.swollen_surface_at(y, HOOD_EASE);
-        return Girth{std::max(radius, clothes.rx), std::max(radius, clothes.rz + std::abs(cz))};
+        return wider(circle(radius), ctx.on_swollen_clothes(y, HOOD_EASE, cz));
     };
     Sections cowl{
         {.y = shoulder - 0.07f,
@@ -172,13 +213,15 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
          .girth = over_clothes(shoulder - 0.04f, 0.62f * dims.shoulder_r + 0.05f, 0.01f),
          .cz = 0.01f},
         {.y = shoulder, .girth = over_clothes(shoulder, neck_base_r(dims) + 0.07f, 0.01f), .cz = 0.01f},
-        {.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
+        ctx.round_top_neck({.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
+                           HOOD_EASE),
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
         {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
     };
-    clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(ctx.quality.count(14, 8, 6)));
-    mesh.lathe(cowl, {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body)});
+    const int segments = ctx.quality.count(14, 8, 6);
+    clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(segments), Pinned::None, Swelling::None);
+    mesh.lathe(cowl, {.segments = segments, .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {
         // The bag lies against the back, and its tip hangs from it, a little further out.

@@ -60,10 +60,28 @@ Cut Ctx::clothes(float ease) const {
     return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
 }
 
-Girth Ctx::swollen_surface_at(float y, float ease) const {
-    const Girth plain = surface_at(y, ease);
-    const Bulges bulges = Bulges::at(dims, y);
-    return {plain.rx * bulges.side, plain.rz * std::max(bulges.front, bulges.back)};
+namespace {
+
+/// A ring whose centre lies `cz` off the axis of one that it must hold is that much deeper.
+Girth deepened(Girth girth, float cz) { return {girth.rx, girth.rz + std::abs(cz)}; }
+
+}  // namespace
+
+Girth Ctx::on_clothes(float y, float ease, float cz) const { return deepened(surface_at(y, ease), cz); }
+
+Girth Ctx::on_swollen_clothes(float y, float ease, float cz) const { return deepened(swollen_surface_at(y, ease), cz); }
+
+Sec Ctx::round_top_neck(Sec ring, float ease) const {
+    if (top.empty()) return ring;
+    const Sec& neck = top.back();
+    const Girth held = eased(Swollen::of(dims, neck.y, neck.girth).held(), ease);
+    const float front = std::min(ring.cz - ring.girth.rz, neck.cz - held.rz);
+    const float back = std::max(ring.cz + ring.girth.rz, neck.cz + held.rz);
+    ring.girth = {std::max(ring.girth.rx, held.rx), (back - front) / 2};
+    ring.cz = (back + front) / 2;
+    return ring;
 }
+
+Girth Ctx::swollen_surface_at(float y, float ease) const { return Swollen::of(dims, y, surface_at(y, ease)).held(); }
 
 }  // namespace ithmoor::toon::wardrobe

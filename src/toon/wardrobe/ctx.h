@@ -54,6 +54,17 @@ struct Ctx {
     /// swollen it: for what is cut as a plain ring and worn over the clothes.
     [[nodiscard]] Girth swollen_surface_at(float y, float ease) const;
 
+    /// The least girth of a ring centred `cz` behind the trunk's axis that lies on the clothes with this much more
+    /// ease, for a lathe that the body's bulges swell as they swell the clothes.
+    [[nodiscard]] Girth on_clothes(float y, float ease, float cz) const;
+
+    /// The same for a lathe that nothing swells, which must lie on the clothes as they are once swollen.
+    [[nodiscard]] Girth on_swollen_clothes(float y, float ease, float cz) const;
+
+    /// A ring round the neck just above the shoulders, widened and moved back or forth as little as it takes to go
+    /// round the outermost top, where that ends at the neck, with this much ease.
+    [[nodiscard]] Sec round_top_neck(Sec ring, float ease) const;
+
     /// The rings that this level has: near all, mid every second and those marked `keep`, far every third. The first
     /// and the last always stay. Where far keeps the lower of two rings that meet at one height, as a band of trim
     /// begins, it keeps the upper instead, so that the trim's colour fades over the band and not up the cloth above.

@@ -40,37 +40,124 @@ constexpr int BAND_SAMPLES = 8;
 /// does not balloon.
 constexpr float LEAST_PULL = 0.25f;
 
-/// The half width and the half depths, front and back, of a girth once swollen at its height.
-struct Swollen {
-    float side = 0;
-    float front = 0;
-    float back = 0;
+}  // namespace
 
-    static Swollen of(const Dims& dims, float y, Girth girth) {
-        const Bulges bulges = Bulges::at(dims, y);
-        return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
+Swollen Swollen::of(const Dims& dims, float y, Girth girth) {
+    const Bulges bulges = Bulges::at(dims, y);
+    return {girth.rx * bulges.side, girth.rz * bulges.front, girth.rz * bulges.back};
+}
+
+Swollen Swollen::of(const Dims& dims, const Sec& section) {
+    const Swollen round_axis = of(dims, section.y, section.girth);
+    return {round_axis.side, round_axis.front - section.cz, round_axis.back + section.cz};
+}
+
+float Swollen::reach(V3 along) const {
+    const float across = along.x / side;
+    const float deep = along.z / (along.z < 0 ? front : back);
+    return 1 / std::max(std::hypot(across, deep), 1e-6f);
+}
+
+namespace {
+
+/// The widening of the ends of one band between two sections, and the widest that the band must cover.
+struct BandNeed {
+    Swollen lift;
+    Swollen widest;
+};
+
+Swollen widest_of(const Swollen& a, const Swollen& b) {
+    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
+}
+
+/// How the sections of one lathe are widened to clear what they cover.
+class Clearing {
+public:
+    Clearing(const Dims& dims, const Sections& sections, const Cut& cut, float side, Swelling swelling)
+        : dims_(dims),
+          cut_(cut),
+          swelling_(swelling),
+          // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it
+          // covers may reach out to its own corners anywhere round it.
+          flat_(side > 0 ? std::cos(side / 2) : 1.0f) {
+        // What must be cleared at each ring's own height, which the bands above and below it share. The ends of a
+        // band are looked at only where the ring's flat sides lie inside its corners.
+        if (flat_ < 1) {
+            at_rings_.reserve(sections.size());
+            for (const Sec& section : sections) at_rings_.push_back(wanted_at(section.y));
+        }
     }
+
+    /// How far the ends of the band from section `upper` - 1 to `upper` must move out, and what it must cover.
+    [[nodiscard]] BandNeed band(const Sec& low, const Sec& high, std::size_t upper, bool held) const {
+        const Swollen from = reach_of(low);
+        const Swollen to = reach_of(high);
+        BandNeed need;
+        const int first = at_rings_.empty() ? 1 : 0;
+        const int last = at_rings_.empty() ? BAND_SAMPLES - 1 : BAND_SAMPLES;
+        for (int sample = first; sample <= last; ++sample) {
+            if (held && sample == BAND_SAMPLES) continue;
+            const float t = static_cast<float>(sample) / BAND_SAMPLES;
+            const std::optional<Swollen> wanted = sample == 0              ? at_rings_[upper - 1]
+                                                  : sample == BAND_SAMPLES ? at_rings_[upper]
+                                                                           : wanted_at(lerp(low.y, high.y, t));
+            if (!wanted) continue;
+            const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
+            need.widest = widest_of(need.widest, *wanted);
+            need.lift = widest_of(need.lift, {(wanted->side - lerp(from.side, to.side, t)) / pull,
+                                              (wanted->front - lerp(from.front, to.front, t)) / pull,
+                                              (wanted->back - lerp(from.back, to.back, t)) / pull});
+        }
+        return need;
+    }
+
+    /// How far a section must move out as one end of a band: no further than the widest that the band must cover,
+    /// nor by more than a share of itself.
+    [[nodiscard]] Swollen end_lift(const BandNeed& need, const Sec& end) const {
+        const Swollen at = reach_of(end);
+        const auto capped = [](float wanted, float reach, float own) {
+            return std::min({wanted, std::max(reach - own, 0.0f), MOST_WIDENING * own});
+        };
+        return {capped(need.lift.side, need.widest.side, at.side), capped(need.lift.front, need.widest.front, at.front),
+                capped(need.lift.back, need.widest.back, at.back)};
+    }
+
+    /// A girth swells by the bulges at its own height, so it is widened by what moves its swollen ring so far.
+    void widen(Sec& section, const Swollen& lift) const {
+        const Bulges bulges = bulges_at(section.y);
+        section.girth.rx += lift.side / bulges.side;
+        section.girth.rz += std::max(lift.front / bulges.front, lift.back / bulges.back);
+    }
+
+private:
+    [[nodiscard]] Bulges bulges_at(float y) const {
+        return swelling_ == Swelling::WithBody ? Bulges::at(dims_, y) : Bulges{};
+    }
+
+    /// How far a section's ring reaches from the trunk's axis once lathed.
+    [[nodiscard]] Swollen reach_of(const Sec& section) const {
+        if (swelling_ == Swelling::WithBody) return Swollen::of(dims_, section);
+        return {section.girth.rx, section.girth.rz - section.cz, section.girth.rz + section.cz};
+    }
+
+    [[nodiscard]] std::optional<Swollen> wanted_at(float y) const {
+        const Girth needed = cut_(y);
+        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+        const Swollen swollen = Swollen::of(dims_, y, needed);
+        return Swollen{swollen.side / flat_, swollen.front / flat_, swollen.back / flat_};
+    }
+
+    const Dims& dims_;
+    const Cut& cut_;
+    Swelling swelling_;
+    float flat_;
+    std::vector<std::optional<Swollen>> at_rings_;
 };
 
 }  // namespace
 
-void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned) {
-    // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it covers
-    // may reach out to its own corners anywhere round it.
-    const float flat = side > 0 ? std::cos(side / 2) : 1.0f;
-    const auto wanted_at = [&](float y) -> std::optional<Swollen> {
-        const Girth needed = cut(y);
-        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
-        const Swollen swollen = Swollen::of(dims, y, needed);
-        return Swollen{swollen.side / flat, swollen.front / flat, swollen.back / flat};
-    };
-    // What must be cleared at each ring's own height, which the bands above and below it share.
-    std::vector<std::optional<Swollen>> at_rings;
-    if (flat < 1) {
-        at_rings.reserve(sections.size());
-        for (const Sec& section : sections) at_rings.push_back(wanted_at(section.y));
-    }
-    // How far each section's swollen ring must move out: sideways, in front and behind.
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
+    const Clearing clearing(dims, sections, cut, side, swelling);
     std::vector<Swollen> lifts(sections.size());
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
@@ -78,45 +165,11 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
         const bool is_pole = low.girth.rx <= 0 || high.girth.rx <= 0;
         if (is_pole || high.y - low.y <= LEAST_BAND) continue;
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
-        const Swollen from = Swollen::of(dims, low.y, low.girth);
-        const Swollen to = Swollen::of(dims, high.y, high.girth);
-        Swollen lift;
-        Swollen widest;
-        // The ends are looked at too where the ring's flat sides lie inside its corners.
-        const int first = at_rings.empty() ? 1 : 0;
-        const int last = at_rings.empty() ? BAND_SAMPLES - 1 : BAND_SAMPLES;
-        for (int sample = first; sample <= last; ++sample) {
-            if (held && sample == BAND_SAMPLES) continue;
-            const float t = static_cast<float>(sample) / BAND_SAMPLES;
-            const std::optional<Swollen> wanted = sample == 0              ? at_rings[upper - 1]
-                                                  : sample == BAND_SAMPLES ? at_rings[upper]
-                                                                           : wanted_at(lerp(low.y, high.y, t));
-            if (!wanted) continue;
-            const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
-            widest = {std::max(widest.side, wanted->side), std::max(widest.front, wanted->front),
-                      std::max(widest.back, wanted->back)};
-            lift.side = std::max(lift.side, (wanted->side - lerp(from.side, to.side, t)) / pull);
-            lift.front = std::max(lift.front, (wanted->front - lerp(from.front, to.front, t)) / pull);
-            lift.back = std::max(lift.back, (wanted->back - lerp(from.back, to.back, t)) / pull);
-        }
-        // No end is moved out beyond the widest that the band must cover, nor by more than a share of itself.
-        for (const std::size_t end : {upper - 1, upper}) {
-            if (held && end == upper) continue;
-            const Swollen& at = end == upper ? to : from;
-            const auto capped = [](float wanted, float reach, float own) {
-                return std::min({wanted, std::max(reach - own, 0.0f), MOST_WIDENING * own});
-            };
-            lifts[end] = {std::max(lifts[end].side, capped(lift.side, widest.side, at.side)),
-                          std::max(lifts[end].front, capped(lift.front, widest.front, at.front)),
-                          std::max(lifts[end].back, capped(lift.back, widest.back, at.back))};
-        }
+        const BandNeed need = clearing.band(low, high, upper, held);
+        lifts[upper - 1] = widest_of(lifts[upper - 1], clearing.end_lift(need, low));
+        if (!held) lifts[upper] = widest_of(lifts[upper], clearing.end_lift(need, high));
     }
-    // A girth swells by the bulges at its own height, so each is widened by what moves its swollen ring so far.
-    for (std::size_t at = 0; at < sections.size(); ++at) {
-        const Bulges bulges = Bulges::at(dims, sections[at].y);
-        sections[at].girth.rx += lifts[at].side / bulges.side;
-        sections[at].girth.rz += std::max(lifts[at].front / bulges.front, lifts[at].back / bulges.back);
-    }
+    for (std::size_t at = 0; at < sections.size(); ++at) clearing.widen(sections[at], lifts[at]);
 }
 
 std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +46,28 @@ struct EasePoint {
 /// The girth that cloth is cut to at a height, before the body's bulges swell it.
 using Cut = std::function<Girth(float y)>;
 
+/// The half width and the half depths, front and back, of a girth once the body's bulges have swollen it at its height.
+struct Swollen {
+    float side = 0;
+    float front = 0;
+    float back = 0;
+
+    /// Of a girth round the trunk's axis.
+    [[nodiscard]] static Swollen of(const Dims& dims, float y, Girth girth);
+
+    /// Of a section, from the trunk's axis, wherever its own centre lies in depth.
+    [[nodiscard]] static Swollen of(const Dims& dims, const Sec& section);
+
+    /// The smallest level ellipse round it.
+    [[nodiscard]] Girth held() const { return {side, std::max(front, back)}; }
+
+    /// How far out it reaches from its middle along a level direction.
+    [[nodiscard]] float reach(V3 along) const;
+};
+
+/// Whether a lathe swells its sections with the body's bulges, as what lies under it swells.
+enum class Swelling : bool { WithBody, None };
+
 /// Which end of a run of sections must keep its girth, as a ring round the neck must.
 enum class Pinned : std::uint8_t { None, Top };
 
@@ -52,7 +75,9 @@ enum class Pinned : std::uint8_t { None, Top };
 /// body's bulges have swollen both. A lathe is flat between its rings and a body is round, so without this, cloth whose
 /// rings lie far apart shows what it covers: the belly, the chest, the seat or the layer beneath. A lathed ring is
 /// flat between its corners too, `side` apart, so its flat sides are made to clear what `cut` reaches.
-void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned = Pinned::None);
+/// `swelling` says whether the lathe swells them with the body's bulges, as it does what they cover.
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned = Pinned::None,
+                   Swelling swelling = Swelling::WithBody);
 
 /// The angle between two corners of a ring of so many segments round an arc, a whole turn unless given.
 [[nodiscard]] constexpr float side_of(int segments, Arc arc = {0, TAU}) {

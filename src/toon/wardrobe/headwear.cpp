@@ -202,10 +202,9 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
     };
     // It lies on the clothes, however broad the shoulders under them.
     const auto on_clothes = [&](Sec ring, float ease) {
-        const Girth clothes = ctx.surface_at(ring.y, ease);
-        return widened(widened(ring, {clothes.rx, clothes.rz + Dims::NECK_Z}), round_cloak(ring.y, ease));
+        return widened(widened(ring, ctx.on_clothes(ring.y, ease, ring.cz)), round_cloak(ring.y, ease));
     };
-    const Sec collar = neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f);
+    const Sec collar = ctx.round_top_neck(neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f), EASE);
     Sections cape{
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), EASE),
@@ -379,18 +378,21 @@ void hood(const Ctx& ctx, Mesh& mesh) {
 /// A hood of mail from the shoulders to the crown, and a gorget that closes it at the throat.
 void mailcoif(const Ctx& ctx, Mesh& mesh) {
     constexpr float EASE = 0.018f;
+    constexpr float MAIL_THICKNESS = 0.006f;
+    constexpr float NECK_CLEARANCE = 0.002f;
     const Dims& dims = ctx.dims;
     const Skull skull(dims);
     const int segments = ctx.quality.count(14, 8, 6);
-    // Its shoulder rings lie on the clothes, however broad the shoulders under them.
+    // Its shoulder rings lie on the clothes, however broad the shoulders under them, and its inside clears the neck
+    // of the top.
     const auto on_clothes = [&](Sec ring) {
-        const Girth clothes = ctx.swollen_surface_at(ring.y, EASE);
-        ring.girth = {std::max(ring.girth.rx, clothes.rx), std::max(ring.girth.rz, clothes.rz + Dims::NECK_Z)};
+        ring.girth = wider(ring.girth, ctx.on_swollen_clothes(ring.y, EASE, ring.cz));
         return ring;
     };
+    const float inside = ctx.quality.is_near() ? MAIL_THICKNESS : 0;
     Sections gorget{
         on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
-        neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f),
+        ctx.round_top_neck(neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f), inside + NECK_CLEARANCE),
         neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
     };
 
@@ -403,9 +405,9 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     stripe_as_mail(rows);
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
-    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC));
+    clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
     skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
-    face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, 0.006f);
+    face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
     if (ctx.quality.is_far()) return;
 
     stripe_as_mail(gorget);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "toon/body/torso.h"
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/ctx.h"
 #include "toon/wardrobe/drape.h"
@@ -107,6 +108,61 @@ TEST(Ctx, ClothFollowsTheTrunkThenFlaresAndClearsTheThighs) {
 
     const Ctx ctx = Ctx::of(dims, {}, {});
     EXPECT_EQ(ctx.trunk(dims.shoulder_y + 1, 0).rx, ctx.trunk(dims.shoulder_y + 0.04f, 0).rx);
+}
+
+TEST(Ctx, ARingRoundTheNeckGoesRoundTheNeckOfTheTopAndMovesNoFurtherThanItMust) {
+    constexpr float EASE = 0.002f;
+    const Ctx ctx = Ctx::of(dims_of({}), {}, {.outer_top = Top::Robe});
+    const Sec& neck = ctx.top.back();
+    const auto front_and_back = [](const Sec& ring) {
+        return std::pair{ring.cz - ring.girth.rz, ring.cz + ring.girth.rz};
+    };
+    const auto round_neck = [&](float radius, float cz) {
+        return ctx.round_top_neck({.y = neck.y, .girth = circle(radius), .cz = cz}, EASE);
+    };
+
+    // A ring too small all round becomes the top's neck with the ease.
+    const Sec small = round_neck(0.01f, 0.004f);
+    EXPECT_FLOAT_EQ(small.girth.rx, neck.girth.rx + EASE);
+    EXPECT_FLOAT_EQ(small.cz - small.girth.rz, -(neck.girth.rz + EASE));
+    EXPECT_FLOAT_EQ(small.cz + small.girth.rz, neck.girth.rz + EASE);
+    // One that lies far enough out behind, but not in front, keeps its back where it was.
+    const Sec behind = round_neck(neck.girth.rz + 0.004f, 0.008f);
+    EXPECT_FLOAT_EQ(front_and_back(behind).first, -(neck.girth.rz + EASE));
+    EXPECT_FLOAT_EQ(front_and_back(behind).second, neck.girth.rz + 0.012f);
+    // One round it already, or round a top that is not known, is left as it is.
+    const Sec loose = round_neck(neck.girth.rx + 0.01f, 0);
+    EXPECT_EQ(front_and_back(loose), front_and_back({.girth = circle(neck.girth.rx + 0.01f)}));
+    const Sec unknown = Ctx{}.round_top_neck({.girth = circle(0.01f), .cz = 0.004f}, EASE);
+    EXPECT_EQ(front_and_back(unknown), front_and_back({.girth = circle(0.01f), .cz = 0.004f}));
+}
+
+TEST(Drape, ClearingHeedsWhereARingIsCentredAndWhetherItSwells) {
+    // High above any body, where nothing swells, a ring centred behind the axis must be deeper to clear in front.
+    const Dims dims = dims_of({});
+    Sections behind{{.y = 10, .girth = circle(1), .cz = 0.1f}, {.y = 11, .girth = circle(1), .cz = 0.1f}};
+    clear_between(
+        dims, behind, [](float) { return circle(1); }, 0);
+    for (const Sec& section : behind) {
+        EXPECT_FLOAT_EQ(section.girth.rx, 1);
+        EXPECT_NEAR(section.girth.rz, 1.1f, 1e-5f);
+    }
+
+    // Over a full chest, a ring that is not swollen with the body must stand out as far as the chest does.
+    const Dims busty = dims_of({.bust = 1});
+    const float chest = busty.shoulder_y - 0.12f;
+    const auto cleared = [&](Swelling swelling) {
+        Sections sections{{.y = chest - 0.02f, .girth = {0.15f, 0.1f}}, {.y = chest + 0.02f, .girth = {0.15f, 0.1f}}};
+        clear_between(
+            busty, sections,
+            [](float) {
+                return Girth{0.15f, 0.1f};
+            },
+            0, Pinned::None, swelling);
+        return sections.front().girth.rz;
+    };
+    EXPECT_NEAR(cleared(Swelling::WithBody), 0.1f, 0.002f);
+    EXPECT_GT(cleared(Swelling::None), 0.1f * Bulges::at(busty, chest - 0.02f).front);
 }
 
 TEST(Drape, EaseBlendsSmoothlyAndIsLevelBeyondItsPoints) {

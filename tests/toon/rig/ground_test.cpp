@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "portrait/pose.h"
+#include "toon/dress/figure.h"
+#include "toon/rig/anim.h"
+#include "toon/rig/rig_info.h"
+
+// How a dressed figure rests on the ground: lying, and on its feet.
+
+namespace ithmoor::toon {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+/// How far below the ground anything may reach, and how far above it the lowest point of a resting figure may stay.
+constexpr float SINKS = 0.001f;
+constexpr float FLOATS = 0.01f;
+
+/// The height of the lowest vertex that shows, once the figure has settled into what `input` asks for.
+float lowest_of(const Look& look, const RigInput& input) {
+    const Figure dressed = figure(look, {Level::Near});
+    Anim anim(rig_info(look, {}), look.seed());
+    for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, input, {});
+    const BoneFrame frame = anim.update(0, input, {});
+    const PerBone<M4> poses = portrait::bone_poses(frame);
+    const Buf body = portrait::posed(dressed, dressed.skel.joints(), poses).body;
+    float lowest = std::numeric_limits<float>::infinity();
+    for (std::size_t vertex = 0; vertex < body.positions.size(); ++vertex) {
+        const auto& weights = body.weights[vertex];
+        const auto heaviest = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
+        if (frame.scales[body.bones[vertex][heaviest]] > 0) lowest = std::min(lowest, body.positions[vertex].y);
+    }
+    return lowest;
+}
+
+Look look_of(std::uint8_t build, const std::vector<std::string>& kinds, std::string role = "") {
+    Look look{.build = build, .role = std::move(role)};
+    for (const std::string& kind : kinds) look.worn.push_back({.kind = kind});
+    return look;
+}
+
+TEST(Ground, ADownedFigureLiesOnWhatStandsOutMostOfAllThatItWears) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        const Look looks[] = {
+            look_of(build, {}),
+            look_of(build, {"Hat", "Backpack", "Boots"}),
+            look_of(build, {"Robe", "Hood"}),
+            look_of(build, {}, "guard"),
+        };
+        for (const Look& look : looks) {
+            EXPECT_THAT(lowest_of(look, {.down = true}), AllOf(Ge(-SINKS), Le(FLOATS)))
+                << "build " << int{build} << ", " << look.worn.size() << " worn, role " << look.role;
+        }
+    }
+}
+
+TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
+    const RigInput stances[] = {{.stance = Stance::HandsFolded}, {.speed = 1.6f, .stance = Stance::BentWalk}};
+    for (const char* shoes : {"Boots", "Shoes"}) {
+        for (const RigInput& input : stances) {
+            const Look look = look_of(255, {shoes, "Trousers"});
+            EXPECT_GE(lowest_of(look, input), -SINKS) << shoes << ", stance " << static_cast<int>(input.stance);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ithmoor::toon
