@@ -1,4 +1,6 @@
 #include <array>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "toon/wardrobe/garments.h"
@@ -200,9 +202,9 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
     }
 }
 
-/// One of the two panels that hang from the shoulders nearly to the knees, loose enough to go over mail.
-void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
-    constexpr float HALF_ANGLE = 0.7f;
+/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
+/// mail and standing off the top under them as that is sewn.
+Sections tabard_sections(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Tabard, dims);
     const float top = dims.shoulder_y + 0.03f;
@@ -216,15 +218,26 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
     // It goes over mail, the roomiest thing under it.
     Sections sections = fitted(ctx, rings, hang);
-    const int segments = ctx.quality.count(8, 6, 6);
-    const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
-    // It also stays off the top under it as that is sewn, which may stand out beyond the mail's cut.
+    // The top under it may stand out beyond the mail's cut.
     constexpr float OFF_THE_TOP = 0.002f;
+    const std::span<const Sec> beneath = ctx.beneath.empty() ? std::span<const Sec>(ctx.top) : ctx.beneath;
     const Cut under = what_shows_under(ctx, neckline_y(dims), mail_hang(dims));
     clear_between(
-        dims, sections, [&](float y) { return ctx.over_top(y, under(y), OFF_THE_TOP); }, 0);
-    panel(ctx, mesh, sections, segments, arc);
-    cover_torso(dims, mesh, neckline_y(dims));
+        dims, sections,
+        [&](float y) {
+            const std::optional<Girth> sewn = girth_between(dims, beneath, y);
+            return sewn ? wider(under(y), eased(*sewn, OFF_THE_TOP)) : under(y);
+        },
+        0);
+    return sections;
+}
+
+/// One of the two panels, as far round as it hangs either side of `azimuth`.
+void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
+    constexpr float HALF_ANGLE = 0.7f;
+    const int segments = ctx.quality.count(8, 6, 6);
+    panel(ctx, mesh, tabard_sections(ctx), segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
 /// A cross on the chest.
@@ -320,6 +333,15 @@ void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
 
 Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
     const Dims& dims = ctx.dims;
+    if (top == Top::Tabard && !ctx.beneath.empty()) {
+        // The panels, closed round the top under them, up to where that closes round the neck.
+        Sections sections = tabard_sections(ctx);
+        const float panels_end = sections.back().y;
+        for (const Sec& section : ctx.beneath) {
+            if (section.y > panels_end) sections.push_back(section);
+        }
+        return sections;
+    }
     const TopCut cut = [&] {
         switch (top) {
             case Top::None:

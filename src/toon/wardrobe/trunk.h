@@ -63,7 +63,8 @@ struct TopCut {
 [[nodiscard]] Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath = {});
 
 /// The body of the outermost top of these, as `trunk_sections` sews it, standing as far out as its quilting: mail
-/// or the shirt for `Top::None` and under a tabard, whose panels are not closed round the body.
+/// or the shirt for `Top::None`. A tabard's panels are not closed round the body: for one, this is mail or the shirt
+/// unless the context already holds that as `beneath`, and then the panels as if closed round it, up to its neck.
 [[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
 
 /// The closed body of a top, with its skirt.
