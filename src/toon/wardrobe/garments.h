@@ -39,6 +39,11 @@ Pattern hose, trousers, braies, braies_long;
 /// The loosest ease of any seat: that of the braies.
 inline constexpr float LOOSEST_SEAT = 0.016f;
 
+/// A leg tube is domed shut inside the seat: its rim lies this share of the tube's top radius above the hip joint, and
+/// is narrower by this share.
+inline constexpr float RIM_RISE = 0.2f;
+inline constexpr float RIM_WIDTH = 0.86f;
+
 /// Round the hips, from the crotch up, with this ease where it is loose.
 [[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
 

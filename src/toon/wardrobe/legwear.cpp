@@ -33,7 +33,8 @@ Sections leg(const Ctx& ctx, const Rings& rings) {
 
     const Sec hip = sections.back();
     const float radius = hip.girth.rx;
-    sections.push_back({.y = hip.y + 0.2f * radius, .girth = circle(0.86f * radius), .paint = hip.paint, .keep = true});
+    sections.push_back(
+        {.y = hip.y + RIM_RISE * radius, .girth = circle(RIM_WIDTH * radius), .paint = hip.paint, .keep = true});
     sections.push_back({.y = hip.y + 0.32f * radius, .girth = POLE, .paint = hip.paint, .keep = true});
 
     if (ctx.quality.is_far()) return {sections.front(), sections[sections.size() / 2], hip};

@@ -113,9 +113,18 @@ const std::array<std::pair<float, float>, 8>& half_circle() {
     return points;
 }
 
+/// The radius of the loosest leg tube at a height, up over the dome that closes it inside the seat; 0 above that.
+float loosest_leg_radius(const Dims& dims, float y) {
+    const float at_hip = leg_radius(dims, dims.hip_y) + ease_at(loosest_legs(dims), dims.hip_y);
+    if (y <= dims.hip_y) return leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float rim = legs::RIM_RISE * at_hip;
+    return y < dims.hip_y + rim ? lerp(at_hip, legs::RIM_WIDTH * at_hip, (y - dims.hip_y) / rim) : 0;
+}
+
 /// The least level ellipse round the body's axis that holds both legs, at their loosest, at a height.
 Girth round_the_legs(const Dims& dims, float y) {
-    const float radius = leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float radius = loosest_leg_radius(dims, y);
+    if (radius <= 0) return POLE;
     const float rx = dims.hip_x + radius;
     float rz = radius;
     for (const auto& [cos, sin] : half_circle()) {
@@ -144,20 +153,19 @@ float skin_shows_from(const Dims& dims, float hidden_to) {
 
 Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
-    const float legs_from = ctx.dims.hip_y - 0.02f;
     const float bare_from = skin_shows_from(ctx.dims, hidden_to);
     // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
     // sides.
     const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
     const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    return [&ctx, bare_from, skin_flat, ring_takes_over, legs_from, over,
+    return [&ctx, bare_from, skin_flat, ring_takes_over, over,
             seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
         const bool bare = y > bare_from && y < ring_takes_over;
         Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
         under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
         if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
-        if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
         if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
         return under;
     };
