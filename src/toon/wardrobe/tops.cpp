@@ -204,10 +204,12 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
 
 /// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
 /// mail and standing off the top under them as that is sewn.
+float tabard_top(const Dims& dims) { return dims.shoulder_y + 0.03f; }
+
 Sections tabard_sections(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Tabard, dims);
-    const float top = dims.shoulder_y + 0.03f;
+    const float top = tabard_top(dims);
     const std::array<EasePoint, 4> fit{
         {{pelvis_y(dims), 0.06f}, {waist_y(dims), 0.05f}, {chest_y(dims), 0.04f}, {top, 0.025f}}};
     Rings body = bodice(dims, fit);
@@ -232,11 +234,22 @@ Sections tabard_sections(const Ctx& ctx) {
     return sections;
 }
 
+/// The sections of the panels, taken from the context's top where that was made round them.
+Sections panel_sections(const Ctx& ctx) {
+    if (ctx.beneath.empty()) return tabard_sections(ctx);
+    Sections panels;
+    const float top = tabard_top(ctx.dims);
+    for (const Sec& section : ctx.top) {
+        if (section.y <= top) panels.push_back(section);
+    }
+    return panels;
+}
+
 /// One of the two panels, as far round as it hangs either side of `azimuth`.
 void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     constexpr float HALF_ANGLE = 0.7f;
     const int segments = ctx.quality.count(8, 6, 6);
-    panel(ctx, mesh, tabard_sections(ctx), segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    panel(ctx, mesh, panel_sections(ctx), segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
     cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
