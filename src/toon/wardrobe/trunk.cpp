@@ -185,9 +185,27 @@ float covered_to(const Ctx& ctx, const TrunkSpec& spec) {
 
 }  // namespace
 
+namespace {
+
+/// The rings that the context's level keeps of a top's. Of a top closed round the neck, the middle level keeps the ring
+/// on the shoulders in place of the one below them, so that the short band from there to the neck goes round the
+/// shoulders rather than cutting across them.
+Rings kept_rings(const Ctx& ctx, const TopCut& cut) {
+    Rings kept = ctx.thin(cut.rings);
+    const bool closed = cut.spec.neck_ease.has_value();
+    if (!closed || (ctx.quality.is_near() || ctx.quality.is_far()) || cut.rings.size() < 3 || kept.size() < 2)
+        return kept;
+    const Ring& on_shoulders = cut.rings[1];
+    const Ring& below = cut.rings[2];
+    if (!on_shoulders.keep && kept[1].y == below.y) kept[1] = on_shoulders;
+    return kept;
+}
+
+}  // namespace
+
 Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
-    Sections sections = fitted(ctx, ctx.thin(cut.rings), spec.hang);
+    Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
     const Cut shows = what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx));
