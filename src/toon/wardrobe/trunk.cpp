@@ -25,6 +25,18 @@ V3 quilted(V3 position, float height) {
     return position + normalised({position.x, 0, position.z}) * ridge;
 }
 
+/// The outline of the bare torso as it is lathed at a level. Coarser than the context's, it cuts straight across where
+/// the torso curves in, as below the shoulders, and so stands further out there.
+Profile lathed_torso(const Dims& dims, const Quality& quality) {
+    return Torso::of(dims, quality.pick(2, 1, 1)).profile;
+}
+
+/// The bare torso's girth at a height, with this much ease, as it is lathed or as the context has it, the wider.
+Girth bare_torso(const Ctx& ctx, const Profile& lathed, float y, float ease) {
+    const float rx = std::max(ctx.trunk(y, 0).rx, geo::radius_at(lathed, y)) + ease;
+    return {rx, ctx.dims.depth * rx};
+}
+
 /// Where the neckline dips in front it would sink into the chest, so there it goes no nearer the body than `ease`.
 V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     const Girth chest = ctx.trunk(dipped.y, ease);
@@ -158,10 +170,10 @@ Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, 
     // sides.
     const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
     const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    return [&ctx, bare_from, skin_flat, ring_takes_over, over,
-            seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
+    return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT),
+            torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
         const bool bare = y > bare_from && y < ring_takes_over;
-        Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
+        Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
         under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
         if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
