@@ -195,18 +195,14 @@ float covered_to(const Ctx& ctx, const TrunkSpec& spec) {
     return spec.covers_to;
 }
 
-}  // namespace
-
-namespace {
-
 /// The rings that the context's level keeps of a top's. Of a top closed round the neck, the middle level keeps the ring
 /// on the shoulders in place of the one below them, so that the short band from there to the neck goes round the
 /// shoulders rather than cutting across them.
 Rings kept_rings(const Ctx& ctx, const TopCut& cut) {
     Rings kept = ctx.thin(cut.rings);
     const bool closed = cut.spec.neck_ease.has_value();
-    if (!closed || (ctx.quality.is_near() || ctx.quality.is_far()) || cut.rings.size() < 3 || kept.size() < 2)
-        return kept;
+    const bool mid = !ctx.quality.is_near() && !ctx.quality.is_far();
+    if (!closed || !mid || cut.rings.size() < 3 || kept.size() < 2) return kept;
     const Ring& on_shoulders = cut.rings[1];
     const Ring& below = cut.rings[2];
     if (!on_shoulders.keep && kept[1].y == below.y) kept[1] = on_shoulders;
