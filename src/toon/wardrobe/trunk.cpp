@@ -222,6 +222,12 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
         const std::optional<Girth> top = y <= over_from ? girth_between(ctx.dims, beneath, y) : std::nullopt;
         return top ? wider(shows(y), eased(*top, CLEARANCE)) : shows(y);
     };
+    // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
+    // bands on either side of it are looked at; a ring round the neck keeps its girth.
+    const std::size_t free_rings = spec.neck_ease ? sections.size() - 1 : sections.size();
+    for (std::size_t at = 0; at < free_rings; ++at) {
+        if (sections[at].girth.rx > 0) sections[at].girth = wider(sections[at].girth, under(sections[at].y));
+    }
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.
