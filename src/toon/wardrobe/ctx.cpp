@@ -24,6 +24,8 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .belt = outfit.belt.has_value() && !outfit.apron,
     };
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
+    const auto collar = tops::collar_of(outfit.outer_top, outfit.mail);
+    if (collar && !quality.is_far()) ctx.collar = tops::collar_sections(dims, *collar);
     return ctx;
 }
 

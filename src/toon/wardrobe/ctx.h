@@ -24,6 +24,8 @@ struct Ctx {
     bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
     Sections top;
+    /// The collar that stands outermost at the neck, as it is sewn at this level; none when nothing worn has one.
+    Sections collar;
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 
