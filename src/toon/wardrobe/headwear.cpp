@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "base/smoothstep.h"
@@ -245,6 +246,46 @@ void hood_tail(const Skull& skull, Mesh& mesh) {
     }
 }
 
+/// How far out from the head's upright axis its surface lies at a height, `ahead` in front of its centre; 0 where the
+/// head does not reach so far forward.
+float side_of_head(const Egg& egg, float height, float ahead) {
+    const Egg::Section cut = egg.section(egg.polar_at(height));
+    // The surface at azimuth a lies half_depth cos a + chin cos² a in front of the centre: solve for cos a.
+    const float root = std::sqrt(square(cut.half_depth) + 4 * cut.chin * std::max(ahead, 0.0f));
+    const float cos_azimuth = 2 * ahead / std::max(cut.half_depth + root, 1e-6f);
+    if (cos_azimuth >= 1) return 0;
+    return cut.half_width * std::sqrt(1 - square(cos_azimuth));
+}
+
+/// How far a coif's ties stay off the cheeks.
+constexpr float TIE_CLEARANCE = 0.002f;
+
+/// A tie at each cheek, tucked in under the coif's edge and splaying out below it, both moved out as far as the cheeks
+/// under them need.
+void coif_ties(const Skull& skull, Mesh& mesh) {
+    constexpr V3 SIZE{0.006f, 0.07f, 0.003f};
+    constexpr float SPLAY = 0.35f;
+    constexpr float AHEAD = 0.045f;
+    constexpr int STEPS = 8;
+    const float height = skull.middle - 0.1f;
+    // Worked out for the right tie, whose inside faces -x; the left one is its mirror image.
+    const M3 splay = M3::about_z(SPLAY);
+    float x = 0.9f * skull.egg.rx;
+    for (int step = 0; step <= STEPS; ++step) {
+        for (const float depth : {-SIZE.z / 2, SIZE.z / 2}) {
+            const V3 inside = splay * V3{-SIZE.x / 2, SIZE.y * (fraction(step, STEPS) - 0.5f), depth};
+            const float cheek = side_of_head(skull.egg, height + inside.y, AHEAD - inside.z);
+            x = std::max(x, cheek + TIE_CLEARANCE - inside.x);
+        }
+    }
+    for (const Side& side : SIDES) {
+        mesh.box({.origin = skull.point(side.sign * x, height, -AHEAD),
+                  .basis = M3::about_z(side.sign * SPLAY),
+                  .scale = SIZE},
+                 TRIM, Bone::Head);
+    }
+}
+
 /// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
 void stripe_as_mail(std::span<Sec> rows) {
     for (std::size_t row = 0; row < rows.size(); row += 2) rows[row].paint = CLOTH.shaded(0.8f);
@@ -329,13 +370,7 @@ void hat(const Ctx& ctx, Mesh& mesh) {
 void coif(const Ctx& ctx, Mesh& mesh) {
     const Skull skull(ctx.dims);
     arc_cap(ctx, mesh, {.edge = skull.middle - 0.12f, .opening = 0.36f, .ease = 0.02f});
-    if (!ctx.quality.is_near()) return;
-    for (const Side& side : SIDES) {
-        mesh.box({.origin = skull.point(side.sign * 0.9f * skull.egg.rx, skull.middle - 0.1f, -0.045f),
-                  .basis = M3::about_z(side.sign * 0.35f),
-                  .scale = {0.006f, 0.07f, 0.003f}},
-                 TRIM, Bone::Head);
-    }
+    if (ctx.quality.is_near()) coif_ties(skull, mesh);
 }
 
 /// A headscarf over the ears, knotted at the nape, one end hanging a little lower than the other.
