@@ -286,6 +286,23 @@ void coif_ties(const Skull& skull, Mesh& mesh) {
     }
 }
 
+/// How far a knot at the back of the head stays off it.
+constexpr float KNOT_CLEARANCE = 0.002f;
+
+/// How far behind the head's centre a ball of this radius at this height must lie to clear the back of the head, or
+/// `wanted` where that is further.
+float on_back_of_head(const Egg& egg, float height, float radius, float wanted) {
+    constexpr int STEPS = 8;
+    float z = wanted;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float up = radius * (2 * fraction(step, STEPS) - 1);
+        const Egg::Section cut = egg.section(egg.polar_at(height + up));
+        const float back = cut.half_depth - cut.chin;
+        z = std::max(z, back + KNOT_CLEARANCE + std::sqrt(std::max(square(radius) - square(up), 0.0f)));
+    }
+    return z;
+}
+
 /// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
 void stripe_as_mail(std::span<Sec> rows) {
     for (std::size_t row = 0; row < rows.size(); row += 2) rows[row].paint = CLOTH.shaded(0.8f);
@@ -378,10 +395,14 @@ void scarf(const Ctx& ctx, Mesh& mesh) {
     const Skull skull(ctx.dims);
     arc_cap(ctx, mesh, {.edge = skull.middle - 0.045f, .opening = 0.3f, .ease = 0.022f});
 
+    constexpr float KNOT_RADIUS = 0.022f;
     const float nape_z = 0.95f * skull.egg.rz;
+    const float knot_y = skull.middle - 0.035f;
     const Geo knot = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(6, 6, 6));
-    mesh.geo(knot, {.origin = skull.point(0, skull.middle - 0.035f, nape_z + 0.02f), .scale = V3::all(0.022f)}, TRIM,
-             Bone::Head);
+    mesh.geo(knot,
+             {.origin = skull.point(0, knot_y, on_back_of_head(skull.egg, knot_y, KNOT_RADIUS, nape_z + 0.02f)),
+              .scale = V3::all(KNOT_RADIUS)},
+             TRIM, Bone::Head);
     if (ctx.quality.is_far()) return;
 
     const auto hanging_end = [&](const Side& side, float height) {
