@@ -19,6 +19,9 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
 
+/// How far cloth that follows the skull stays off it, besides its own thickness.
+constexpr float HEAD_ROOM = 0.002f;
+
 /// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
 /// between two spokes.
 constexpr float EAR_ROOM = 0.01f;
@@ -69,17 +72,20 @@ struct Skull {
 
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
 
-    /// Widens the sections, which follow the skull, where they would cut into the ears.
-    void clear_ears(const Dims& dims, Sections& sections, float side) const {
+    /// Widens the sections, which follow the skull, where they would cut into the ears, or where the crown would
+    /// rise through the flat bands between rings far apart. `inside` is how far the cloth's inside lies within them.
+    void clear_head(const Dims& dims, Sections& sections, float side, float inside) const {
         const Ears ears(egg);
-        clear_between(
-            dims, sections,
-            [this, &ears](float y) {
-                const float height = y - joint_y;
-                if (!ears.reach(height)) return POLE;
-                return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
-            },
-            side);
+        const auto head = [this, &ears, inside](float y) {
+            const float height = y - joint_y;
+            const Girth crown = height >= middle && height < top ? skull_ring(egg, height, HEAD_ROOM + inside) : POLE;
+            if (!ears.reach(height)) return crown;
+            return wider(crown, {ears.passed_by(height, skull_ring(egg, height, 0).rz), 0});
+        };
+        // Worked out round the head's own upright axis, on which the skull's rings are centred.
+        for (Sec& section : sections) section.cz -= egg.cz;
+        clear_between(dims, sections, head, side, Pinned::None, Swelling::None);
+        for (Sec& section : sections) section.cz += egg.cz;
     }
 
     /// `z` is from the head's upright axis.
@@ -93,6 +99,10 @@ struct Skull {
 
 /// The face opening of both hoods.
 constexpr Arc HOOD_ARC = open_at_front(0.3f);
+
+/// Of the cloth of the close caps and of the hood, when near.
+constexpr float ARC_CAP_THICKNESS = 0.006f;
+constexpr float HOOD_THICKNESS = 0.008f;
 
 int segments_of(const Ctx& ctx) { return ctx.quality.count(16, 10, 6); }
 
@@ -176,9 +186,11 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
         skull.pole(skull.top + 0.6f * ease),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)));
+    skull.clear_head(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)),
+                     ctx.quality.is_near() ? ARC_CAP_THICKNESS : 0);
     face_frame(ctx, mesh, kept,
-               {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
+               {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)},
+               ARC_CAP_THICKNESS);
 
     const Sections brow_band{skull.ring(0.246f, ease + 0.006f, TRIM), skull.ring(0.27f, ease + 0.004f, TRIM)};
     mesh.lathe(brow_band, {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = front_arc(opening)});
@@ -426,8 +438,9 @@ void hood(const Ctx& ctx, Mesh& mesh) {
         skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC));
-    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
+    skull.clear_head(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC), ctx.quality.is_near() ? HOOD_THICKNESS : 0);
+    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC},
+               HOOD_THICKNESS);
     if (!ctx.quality.is_far()) hood_tail(skull, mesh);
 }
 
@@ -462,7 +475,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
     clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
-    skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
+    skull.clear_head(dims, rows, side_of(segments, HOOD_ARC), inside);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
     if (ctx.quality.is_far()) return;
 
