@@ -209,10 +209,8 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
     // of the lining's flat sides with its corners.
     const float flat_side = std::cos(side_of(segments) / 2);
     const auto round_collar = [&](Sec lining) {
-        if (const auto collar = girth_between(dims, ctx.collar, lining.y)) {
-            const Girth eased_collar = eased(*collar, HOOD_EASE);
-            lining.girth = wider(lining.girth, {eased_collar.rx / flat_side, eased_collar.rz / flat_side});
-        }
+        const Girth collar = ctx.collar_at(lining.y, HOOD_EASE);
+        lining.girth = wider(lining.girth, {collar.rx / flat_side, collar.rz / flat_side});
         return lining;
     };
     Sections cowl{

@@ -84,6 +84,11 @@ Sec Ctx::round_top_neck(Sec ring, float ease) const {
     return ring;
 }
 
+Girth Ctx::collar_at(float y, float ease) const {
+    const std::optional<Girth> girth = girth_between(dims, collar, y);
+    return girth ? eased(*girth, ease) : POLE;
+}
+
 Girth Ctx::swollen_surface_at(float y, float ease) const { return Swollen::of(dims, y, surface_at(y, ease)).held(); }
 
 }  // namespace ithmoor::toon::wardrobe

@@ -63,6 +63,10 @@ struct Ctx {
     /// The same for a lathe that nothing swells, which must lie on the clothes as they are once swollen.
     [[nodiscard]] Girth on_swollen_clothes(float y, float ease, float cz) const;
 
+    /// Round the collar that stands at the neck, centred as it is on the neck's axis, with this much more ease; none
+    /// where it does not reach.
+    [[nodiscard]] Girth collar_at(float y, float ease) const;
+
     /// A ring round the neck just above the shoulders, widened and moved back or forth as little as it takes to go
     /// round the outermost top, where that ends at the neck, with this much ease.
     [[nodiscard]] Sec round_top_neck(Sec ring, float ease) const;

@@ -19,6 +19,14 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
 
+/// `clear_between` for sections and a cut that are centred on an upright axis `axis_z` deep, as the head's and the
+/// neck's are, rather than on the trunk's. Nothing at the head or the neck swells with the body.
+void clear_round(const Dims& dims, Sections& sections, const Cut& cut, float side, float axis_z) {
+    for (Sec& section : sections) section.cz -= axis_z;
+    clear_between(dims, sections, cut, side, Pinned::None, Swelling::None);
+    for (Sec& section : sections) section.cz += axis_z;
+}
+
 /// How far cloth that follows the skull stays off it, besides its own thickness.
 constexpr float HEAD_ROOM = 0.002f;
 
@@ -82,10 +90,7 @@ struct Skull {
             if (!ears.reach(height)) return crown;
             return wider(crown, {ears.passed_by(height, skull_ring(egg, height, 0).rz), 0});
         };
-        // Worked out round the head's own upright axis, on which the skull's rings are centred.
-        for (Sec& section : sections) section.cz -= egg.cz;
-        clear_between(dims, sections, head, side, Pinned::None, Swelling::None);
-        for (Sec& section : sections) section.cz += egg.cz;
+        clear_round(dims, sections, head, side, egg.cz);
     }
 
     /// `z` is from the head's upright axis.
@@ -459,10 +464,22 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
         return ring;
     };
     const float inside = ctx.quality.is_near() ? MAIL_THICKNESS : 0;
+    const bool closed_at_throat = !ctx.quality.is_far();
     Sections gorget{
         on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
         ctx.round_top_neck(neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f), inside + NECK_CLEARANCE),
         neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
+    };
+    // The gorget goes round the collar of the clothes, and the coif round both, its outside at least as far out as
+    // the gorget's corners.
+    const float room = inside + NECK_CLEARANCE;
+    if (closed_at_throat) {
+        clear_round(
+            dims, gorget, [&](float y) { return ctx.collar_at(y, NECK_CLEARANCE); }, side_of(segments), Dims::NECK_Z);
+    }
+    const auto under_coif = [&](float y) {
+        const std::optional<Girth> throat = closed_at_throat ? girth_between(dims, gorget, y) : std::nullopt;
+        return wider(ctx.collar_at(y, room), throat.value_or(POLE));
     };
 
     Sections rows{on_clothes(neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f))};
@@ -475,9 +492,10 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
     clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
+    clear_round(dims, rows, under_coif, side_of(segments, HOOD_ARC), Dims::NECK_Z);
     skull.clear_head(dims, rows, side_of(segments, HOOD_ARC), inside);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
-    if (ctx.quality.is_far()) return;
+    if (!closed_at_throat) return;
 
     stripe_as_mail(gorget);
     mesh.lathe(gorget, {.segments = segments, .skin = follows(Bone::Body)});
