@@ -23,15 +23,18 @@ struct Worn {
 
 /// The thirteen small numbers of a character's looks: indices and sliders that only the character builder interprets.
 struct Features {
+    // The colours and styles of the skin, the hair, the beard, the face and the eyes.
     std::uint8_t skin = 0;
     std::uint8_t hair_style = 0;
     std::uint8_t hair_color = 0;
     std::uint8_t beard_style = 0;
     std::uint8_t face_style = 0;
     std::uint8_t eye_color = 0;
+    // The body's frame, and its build and height from 0 to 255 (a height of 0 is left to the builder).
     std::uint8_t body_frame = 0;
     std::uint8_t build = 0;
     std::uint8_t height = 0;
+    // Styles of the hair, the brows, the nose and the mouth picked outright; 0 leaves each to the builder.
     std::uint8_t hair = 0;
     std::uint8_t brows = 0;
     std::uint8_t nose = 0;
@@ -47,22 +50,21 @@ struct Feature {
     std::uint8_t most;
 };
 
+// clang-format off
 /// In wire order, which is also the order of the look dictionary and of written-out records.
 inline constexpr auto FEATURES = std::to_array<Feature>({
-    {"skin", &Features::skin, 7},
-    {"hair_style", &Features::hair_style, 5},
-    {"hair_color", &Features::hair_color, 7},
-    {"beard_style", &Features::beard_style, 5},
-    {"face_style", &Features::face_style, 3},
-    {"eye_color", &Features::eye_color, 4},
-    {"body_frame", &Features::body_frame, 2},
-    {"build", &Features::build, 255},
-    {"height", &Features::height, 255},
-    {"hair", &Features::hair, 12},
-    {"brows", &Features::brows, 5},
-    {"nose", &Features::nose, 5},
-    {"mouth", &Features::mouth, 12},
+    // Colours and styles.
+    {"skin",       &Features::skin,       7},   {"hair_style",  &Features::hair_style,  5},
+    {"hair_color", &Features::hair_color, 7},   {"beard_style", &Features::beard_style, 5},
+    {"face_style", &Features::face_style, 3},   {"eye_color",   &Features::eye_color,   4},
+    // The body.
+    {"body_frame", &Features::body_frame, 2},   {"build",       &Features::build,       255},
+    {"height",     &Features::height,     255},
+    // Picked outright.
+    {"hair",       &Features::hair,       12},  {"brows",       &Features::brows,       5},
+    {"nose",       &Features::nose,       5},   {"mouth",       &Features::mouth,       12},
 });
+// clang-format on
 
 static_assert(
     [] {

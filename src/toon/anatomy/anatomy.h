@@ -87,10 +87,6 @@ struct Anatomy {
     /// The beard, with the shell that `beard_layer` gives.
     void lay_beard(const std::optional<BeardLayer>& layer) const;
 
-    /// The height, relative to the head joint, below which nothing of the eyes reaches, whether the lids are open or
-    /// closed.
-    [[nodiscard]] float under_eyes() const;
-
     /// How far to either side of the middle the nose reaches.
     [[nodiscard]] float beside_nose() const;
 

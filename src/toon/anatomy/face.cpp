@@ -83,18 +83,20 @@ float inner_radius(const Geo& shape) {
     return nearest;
 }
 
-/// A lid, with the whole eye inside it.
+/// A lid, made just large enough that its flat faces clear the whole eye. Further off it is cut finer than near, for a
+/// lid as coarse as the rest of the face there would have to be a fifth larger than the eye to cover it.
 struct Lid {
     Geo shape;  ///< Of radius 1, its pole tipped up and back.
     float radius = 0;
 };
 
-Lid lid_of(const Anatomy& anatomy, std::span<const Spot> spots) {
+/// Both eyes have the same lid: what it must clear reaches as far on either side.
+Lid lid_of(const Anatomy& anatomy, EyeStyle style) {
     constexpr float SIZE = 1.07f;         // In radii of the eye, at the least.
     constexpr float CLEARANCE = 0.0006f;  // Between the lid's inside and the furthest part of the eye.
-    Geo shape = geo::sphere_part(anatomy.quality.count(14, 12, 12), 4, PI / 2);
-    const float radius =
-        std::max(SIZE * anatomy.face.eye_r, (eye_reach(anatomy, spots) + CLEARANCE) / inner_radius(shape));
+    Geo shape = geo::sphere_part(anatomy.quality.count(10, 12, 12), 4, PI / 2);
+    const float reach = eye_reach(anatomy, spots_of(anatomy, RIGHT, style));
+    const float radius = std::max(SIZE * anatomy.face.eye_r, (reach + CLEARANCE) / inner_radius(shape));
     return {std::move(shape), radius};
 }
 
@@ -144,15 +146,13 @@ std::pair<float, float> x_extent(const Feature& feature) {
     return {least, most};
 }
 
-void add_eye(const Anatomy& anatomy, const Side& side, EyeStyle style) {
+void add_eye(const Anatomy& anatomy, const Side& side, EyeStyle style, const Lid& lid) {
     const float radius = anatomy.face.eye_r;
     anatomy.sink.add(side.eye, anatomy.quality.sph(12, 8), EYE_WHITE, {.scale = V3::all(radius)}, Ink::On);
-    const std::vector<Spot> spots = spots_of(anatomy, side, style);
     // The animation turns its bone to blink.
-    const Lid lid = lid_of(anatomy, spots);
     anatomy.sink.add(side.lid, lid.shape, anatomy.colouring.skin,
                      {.basis = M3::about_x(LID_TILT), .scale = V3::all(lid.radius)}, Ink::Off);
-    for (const Spot& spot : spots) add_spot(anatomy, side, spot);
+    for (const Spot& spot : spots_of(anatomy, side, style)) add_spot(anatomy, side, spot);
     if (style == EyeStyle::Lashed) add_lashes(anatomy, side.sign);
     if (style == EyeStyle::Weary) add_lower_lid(anatomy, side.sign);
 }
@@ -228,18 +228,19 @@ void add_nose(const Anatomy& anatomy, NoseStyle style) {
     anatomy.add_to_head(shape, style == NoseStyle::Bulbous ? lerp(skin, FLUSH, 0.18f) : skin, place, Ink::On);
 }
 
-}  // namespace
-
-float Anatomy::under_eyes() const {
-    const EyeStyle style = look.face().eye;
-    float lowest = face.eye_y - lid_of(*this, spots_of(*this, RIGHT, style)).radius;
+/// The height, relative to the head joint, below which nothing of the eyes reaches, whether the lids are open or
+/// closed.
+float under_eyes(const Anatomy& anatomy, EyeStyle style, const Lid& lid) {
+    float lowest = anatomy.face.eye_y - lid.radius;
     if (style == EyeStyle::Weary) {
-        const Feature line = lower_lid(*this, RIGHT.sign);
+        const Feature line = lower_lid(anatomy, RIGHT.sign);
         const M4 transform = line.place.transform();
         for (const V3 position : line.shape.positions) lowest = std::min(lowest, (transform * position).y);
     }
     return lowest;
 }
+
+}  // namespace
 
 float Anatomy::beside_nose() const {
     const auto [least, most] = x_extent(placed_nose(*this, look.face().nose));
@@ -250,15 +251,17 @@ void Anatomy::face_parts() const {
     const std::optional<BeardLayer> beard = beard_layer();
     if (quality.is_far()) {
         for (const Side& side : SIDES) add_far_eye(*this, side);
-    } else {
-        const FaceChoice choice = look.face();
-        for (const Side& side : SIDES) add_eye(*this, side, choice.eye);
-        add_brows(*this, choice.brow);
-        add_nose(*this, choice.nose);
-        add_mouth(*this, choice.mouth, beard ? beard->raise : 0);
+        lay_beard(beard);
+        return;
     }
+    const FaceChoice choice = look.face();
+    const Lid lid = lid_of(*this, choice.eye);
+    for (const Side& side : SIDES) add_eye(*this, side, choice.eye, lid);
+    add_brows(*this, choice.brow);
+    add_nose(*this, choice.nose);
+    add_mouth(*this, choice.mouth, beard ? beard->raise : 0);
     lay_beard(beard);
-    if (quality.is_near()) add_marks(*this);
+    if (quality.is_near()) add_marks(*this, under_eyes(*this, choice.eye, lid));
 }
 
 }  // namespace ithmoor::toon

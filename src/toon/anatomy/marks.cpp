@@ -37,7 +37,7 @@ void on_head(const Anatomy& anatomy, const Geo& shape, Colour colour, const Deca
 }
 
 /// Moves lines on the skin down together, as far as their highest point must go to lie clear of the eyes.
-void lower_under_eyes(const Anatomy& anatomy, std::span<Decal> decals) {
+void lower_under_eyes(const Anatomy& anatomy, float under_eyes, std::span<Decal> decals) {
     constexpr float CLEARANCE = 0.001f;
     constexpr int TRIES = 3;  // Each move turns the lines a little with the skin.
     const Geo line = geo::quad();
@@ -47,7 +47,7 @@ void lower_under_eyes(const Anatomy& anatomy, std::span<Decal> decals) {
             const M4 transform = place_of(anatomy, decal).transform();
             for (const V3 corner : line.positions) top = std::max(top, (transform * corner).y);
         }
-        const float excess = top - (anatomy.under_eyes() - CLEARANCE);
+        const float excess = top - (under_eyes - CLEARANCE);
         if (!(excess > 0)) return;
         for (Decal& decal : decals) {
             decal.polar = anatomy.egg.polar_at(anatomy.egg.point(decal.polar, decal.azimuth, 0).y - excess);
@@ -59,7 +59,7 @@ void lower_under_eyes(const Anatomy& anatomy, std::span<Decal> decals) {
 float polar_above_centre(const Anatomy& anatomy, float height) { return anatomy.egg.polar_at(anatomy.egg.cy + height); }
 
 /// Under the eyes, over which the lids close, and across the nose.
-void add_freckles(const Anatomy& anatomy) {
+void add_freckles(const Anatomy& anatomy, float under_eyes) {
     constexpr float SIZE = 0.0045f;
     constexpr float CLEARANCE = 0.001f;  // From the eyes.
     struct Freckle {
@@ -70,7 +70,7 @@ void add_freckles(const Anatomy& anatomy) {
         {0, -0.5890309f},     {0.008f, -0.4358954f}, {0.014f, -0.6574636f}, {0, 0.5890309f},
         {0.008f, 0.4358954f}, {0.014f, 0.6574636f},  {0, -0.1337316f},      {0.002f, 0.1337316f},
     };
-    const float highest = anatomy.under_eyes() - SIZE - CLEARANCE;
+    const float highest = under_eyes - SIZE - CLEARANCE;
     const float nearest = anatomy.beside_nose() + SIZE + CLEARANCE;
     const Colour colour = lerp(0.62f * anatomy.colouring.skin, FRECKLE_BROWN, 0.3f);
     const Geo spot = geo::disc(6);
@@ -85,7 +85,7 @@ void add_freckles(const Anatomy& anatomy) {
     }
 }
 
-void add_scar(const Anatomy& anatomy) {
+void add_scar(const Anatomy& anatomy, float under_eyes) {
     constexpr float SLOPE = 0.7f;
     const float polar = polar_above_centre(anatomy, -0.03f);
     std::vector<Decal> decals{{.polar = polar, .azimuth = -0.7f, .scale_x = 0.05f, .scale_y = 0.005f, .spin = SLOPE}};
@@ -99,12 +99,12 @@ void add_scar(const Anatomy& anatomy) {
             .lift = 0.0032f,
         });
     }
-    lower_under_eyes(anatomy, decals);
+    lower_under_eyes(anatomy, under_eyes, decals);
     const Geo line = geo::quad();
     for (const Decal& decal : decals) on_head(anatomy, line, SCAR, decal);
 }
 
-void add_age_lines(const Anatomy& anatomy, AgeLines age) {
+void add_age_lines(const Anatomy& anatomy, float under_eyes, AgeLines age) {
     const Colour colour = 0.55f * anatomy.colouring.skin;
     const Geo line = geo::quad();
     const float forehead = polar_above_centre(anatomy, 0.1f);
@@ -125,17 +125,17 @@ void add_age_lines(const Anatomy& anatomy, AgeLines age) {
             .spin = 0.35f * side.sign,
         });
     }
-    lower_under_eyes(anatomy, cheek_folds);
+    lower_under_eyes(anatomy, under_eyes, cheek_folds);
     for (const Decal& fold : cheek_folds) on_head(anatomy, line, colour, fold);
 }
 
 }  // namespace
 
-void add_marks(const Anatomy& anatomy) {
+void add_marks(const Anatomy& anatomy, float under_eyes) {
     const Mark mark = anatomy.look.mark();
-    if (mark == Mark::Freckles) add_freckles(anatomy);
-    if (mark == Mark::Scar) add_scar(anatomy);
-    if (const AgeLines age = anatomy.look.age_lines(); age != AgeLines::None) add_age_lines(anatomy, age);
+    if (mark == Mark::Freckles) add_freckles(anatomy, under_eyes);
+    if (mark == Mark::Scar) add_scar(anatomy, under_eyes);
+    if (const AgeLines age = anatomy.look.age_lines(); age != AgeLines::None) add_age_lines(anatomy, under_eyes, age);
 }
 
 }  // namespace ithmoor::toon

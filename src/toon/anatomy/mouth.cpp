@@ -74,10 +74,13 @@ public:
 
 private:
     void smirk() const {
-        Curve line = tuned({0.025f, -0.00375f, -0.01075f});
+        constexpr float LOW_CORNER = -0.011f;
+        constexpr float HIGH_CORNER = 0.0035f;
+        // The middle bends from halfway between the corners.
+        Curve line = tuned({0.025f, (LOW_CORNER + HIGH_CORNER) / 2, -0.01075f});
         const float tilt = tune_.slant * line.half;
-        line.left = tilt - 0.011f;
-        line.right = 0.0035f - tilt;
+        line.left = LOW_CORNER + tilt;
+        line.right = HIGH_CORNER - tilt;
         if (tune_.side < 0) std::swap(line.left, line.right);
         ink_line(line, pen_);
     }

@@ -17,12 +17,6 @@ struct Spot {
     float azimuth = 0;
 };
 
-/// Where a column of a band begins and ends, as polar angles.
-struct ColumnSpan {
-    float top = 0;
-    float bottom = 0;
-};
-
 /// A point of a flat face, and the face's normal, of any length and either way round.
 struct Face {
     V3 at;
@@ -34,28 +28,24 @@ class Facets {
 public:
     /// Only the rings that reach into the polar angles from `top` to `bottom` are laid; the band is looked up there.
     Facets(const Egg& egg, const Shell& band, float top = 0, float bottom = PI)
-        : band_(band), arc_(band.arc.value_or(Arc{-PI, PI})), columns_(band.segments + 1) {
-        std::vector<ColumnSpan> ends(columns_);
-        for (int column = 0; column < columns_; ++column) {
-            const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
-            ends[column] = {band.lower ? band.lower(azimuth) : 0, band.upper(azimuth)};
-        }
+        : band_(band), sweep_(band.sweep()), columns_(band.segments + 1) {
+        std::vector<Meridian> meridians(columns_);
+        for (int column = 0; Meridian & meridian : meridians) meridian = band.meridian(column++);
         corners_.resize((band.rings + 1) * columns_);
         for (int ring = 0; ring <= band.rings; ++ring) {
             const float t = fraction(ring, band.rings);
             const float step = 1 / static_cast<float>(band.rings);
-            const bool wanted = std::any_of(ends.begin(), ends.end(), [&](const ColumnSpan& end) {
-                return lerp(end.top, end.bottom, t + step) >= top && lerp(end.top, end.bottom, t - step) <= bottom;
+            const bool wanted = std::any_of(meridians.begin(), meridians.end(), [&](const Meridian& meridian) {
+                return lerp(meridian.from, meridian.to, t + step) >= top &&
+                       lerp(meridian.from, meridian.to, t - step) <= bottom;
             });
             for (int column = 0; column < columns_; ++column) {
-                const float azimuth = stepped(arc_.from, arc_.to, column, band.segments);
-                const float polar = lerp(ends[column].top, ends[column].bottom, t);
+                const Meridian& meridian = meridians[column];
+                const float polar = meridian.polar(ring, band.rings);
                 Corner& corner = corners_[ring * columns_ + column];
-                corner.spot = {polar, azimuth};
+                corner.spot = {polar, meridian.azimuth};
                 corner.laid = wanted;
-                if (!wanted) continue;
-                const float lift = (band.offset ? band.offset(polar, azimuth) : 0) + band.lift;
-                corner.at = egg.point(polar, azimuth, lift);
+                if (wanted) corner.at = egg.point(polar, meridian.azimuth, band.lift_at(polar, meridian.azimuth));
             }
         }
     }
@@ -93,7 +83,8 @@ public:
 
     /// The face of the band at a spot, as a point on it and its normal; none outside the band.
     [[nodiscard]] std::optional<Face> face_at(const Spot& spot) const {
-        const float along = (spot.azimuth - arc_.from) / (arc_.to - arc_.from) * static_cast<float>(band_.segments);
+        const float along =
+            (spot.azimuth - sweep_.from) / (sweep_.to - sweep_.from) * static_cast<float>(band_.segments);
         if (!(along >= 0 && along <= static_cast<float>(band_.segments))) return std::nullopt;
         const int column = std::min(static_cast<int>(along), band_.segments - 1);
         const float u = along - static_cast<float>(column);
@@ -126,7 +117,7 @@ private:
     [[nodiscard]] const Corner& corner(int ring, int column) const { return corners_[ring * columns_ + column]; }
 
     const Shell& band_;
-    Arc arc_;
+    Arc sweep_;
     int columns_;
     std::vector<Corner> corners_;
 };

@@ -18,30 +18,25 @@ Egg::Section section_of(const Egg& egg, float sin_polar, float cos_polar) {
     return {egg.rx * girth, egg.rz * girth, CHIN_REACH * lowness};
 }
 
-/// Where a shell begins and ends along one line from crown to chin.
-struct Meridian {
-    float azimuth = 0;
-    float from = 0;
-    float to = 0;
-};
-
 std::vector<Meridian> meridians_of(const Shell& band) {
-    const Arc arc = band.arc.value_or(Arc{-PI, PI});
     std::vector<Meridian> meridians(band.segments + (band.arc ? 1 : 0));
-    for (int step = 0; Meridian & meridian : meridians) {
-        const float azimuth = stepped(arc.from, arc.to, step++, band.segments);
-        meridian = {azimuth, band.lower ? band.lower(azimuth) : 0, band.upper(azimuth)};
-    }
+    for (int column = 0; Meridian & meridian : meridians) meridian = band.meridian(column++);
     return meridians;
 }
 
 V3 shell_point(const Egg& egg, const Shell& band, const Meridian& meridian, int ring) {
-    const float polar = lerp(meridian.from, meridian.to, fraction(std::min(ring, band.rings), band.rings));
+    const float polar = meridian.polar(std::min(ring, band.rings), band.rings);
     if (ring > band.rings) return egg.point(polar + TUCK_ANGLE, meridian.azimuth, TUCK_LIFT);
-    return egg.point(polar, meridian.azimuth, (band.offset ? band.offset(polar, meridian.azimuth) : 0) + band.lift);
+    return egg.point(polar, meridian.azimuth, band.lift_at(polar, meridian.azimuth));
 }
 
 }  // namespace
+
+Meridian Shell::meridian(int column) const {
+    const Arc round = sweep();
+    const float azimuth = stepped(round.from, round.to, column, segments);
+    return {azimuth, lower ? lower(azimuth) : 0, upper(azimuth)};
+}
 
 Egg::Section Egg::section(float polar) const { return section_of(*this, std::sin(polar), std::cos(polar)); }
 

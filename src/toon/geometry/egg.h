@@ -5,8 +5,19 @@
 
 #include "toon/geometry/arc.h"
 #include "toon/geometry/geo.h"
+#include "toon/math/scalar.h"
 
 namespace ithmoor::toon {
+
+/// Where a band begins and ends along one line from crown to chin.
+struct Meridian {
+    float azimuth = 0;
+    float from = 0;  ///< The polar angle of its first ring.
+    float to = 0;    ///< That of its last.
+
+    /// The polar angle of ring `ring` of `rings`, evenly between the two.
+    [[nodiscard]] float polar(int ring, int rings) const { return lerp(from, to, fraction(ring, rings)); }
+};
 
 /// A band of an egg's surface. Polar angles run from 0 at the crown to π under the chin.
 struct Shell {
@@ -21,6 +32,18 @@ struct Shell {
     int rings = 1;           ///< From `lower` to `upper`; at least 1.
     std::optional<Arc> arc;  ///< None for all the way round.
     bool tuck = false;       ///< Adds a ring that turns the edge in under the egg's surface.
+
+    /// The azimuths that it covers.
+    [[nodiscard]] Arc sweep() const { return arc.value_or(Arc{-PI, PI}); }
+
+    /// The meridian `column` segments round from the start of its sweep; column `segments` ends the sweep, where a
+    /// band all the way round meets itself.
+    [[nodiscard]] Meridian meridian(int column) const;
+
+    /// How far it stands off the egg at a point of it.
+    [[nodiscard]] float lift_at(float polar, float azimuth) const {
+        return (offset ? offset(polar, azimuth) : 0) + lift;
+    }
 };
 
 /// The shape of a head, relative to the head joint: a little wider above its middle than below, with the chin drawn

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "toon/math/scalar.h"
 
 namespace ithmoor::toon::geo {
 namespace {
 
-/// Faces that meet at less than 58 degrees are smoothed together; this is its cosine.
-constexpr float CREASE_COSINE = 0.52991927f;
+/// Faces that meet at less than 58 degrees are smoothed together; this is its cosine, worked out in double and
+/// rounded once, which gives the same float under any maths library.
+const float CREASE_COSINE = static_cast<float>(std::cos(58 * std::numbers::pi / 180));
 constexpr float CANCELLED_LENGTH = 1e-14f;
 
 /// An edge's unit directions from either end. One without length points up from both.

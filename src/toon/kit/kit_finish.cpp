@@ -12,22 +12,18 @@ namespace {
 
 constexpr float CELL_SIZE = 0.025f;
 
+// The sRGB bytes (65, 58, 50) and (181, 155, 96) in linear light, to eight places.
 constexpr Colour BRACE_BROWN{0.05286065f, 0.04231141f, 0.03189603f};
 constexpr Colour BUCKLE_BRASS{0.46207705f, 0.32777813f, 0.11697067f};
 
-struct FlapBand {
-    float above_hip;
-    float width;
-    float height;
-};
+/// The heights above the hip at which the flap's leather bands meet, from the foot of the lowest band to the top of
+/// the highest, and the width of each band from the lowest.
+constexpr std::array<float, 5> FLAP_EDGES{0.29f, 0.33f, 0.37f, 0.405f, 0.43f};
+constexpr std::array<float, 4> FLAP_WIDTHS{0.17f, 0.21f, 0.204f, 0.18f};
 
-// The last digits count: a height just over one cell makes two rows.
-constexpr std::array<FlapBand, 4> FLAP_BANDS{{
-    {.above_hip = 0.31f, .width = 0.17f, .height = 0.04000002f},
-    {.above_hip = 0.35000002f, .width = 0.21f, .height = 0.03999999f},
-    {.above_hip = 0.3875f, .width = 0.204f, .height = 0.034999996f},
-    {.above_hip = 0.41750002f, .width = 0.18f, .height = 0.025000006f},
-}};
+// A band is as high as its edges lie apart in floats, to the last digit: the highest comes out just over one cell
+// high, and so has two rows of cells.
+static_assert(FLAP_EDGES[4] - FLAP_EDGES[3] > CELL_SIZE);
 
 /// Keeps only the vertices that the triangles use, in the order of their first use.
 void compact(Piece& piece) {
@@ -128,13 +124,15 @@ Piece split_bedroll(Piece& rucksack, float hip_y) {
 
 Piece rucksack(const Piece& pack, Level level, float hip_y) {
     Piece finish{.name = "rucksack_finish", .ink = false};
-    for (const FlapBand& band : FLAP_BANDS) {
+    for (std::size_t band = 0; band < FLAP_WIDTHS.size(); ++band) {
+        const float lower = FLAP_EDGES[band];
+        const float upper = FLAP_EDGES[band + 1];
         rectangle(pack, finish,
                   {.colour = Colour::all(0.78f),
                    .zone = Zone::Leather,
-                   .centre = {0, hip_y + band.above_hip},
-                   .width = band.width,
-                   .height = band.height,
+                   .centre = {0, hip_y + (lower + upper) / 2},
+                   .width = FLAP_WIDTHS[band],
+                   .height = upper - lower,
                    .thickness = 0.006f});
     }
     for (const Side& side : SIDES) {

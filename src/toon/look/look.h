@@ -53,19 +53,22 @@ struct MouthTune {
 /// A character's appearance. What it leaves open is drawn from its seed, so one look is the same figure on every
 /// machine. Any value of any field is fine.
 struct Look {
+    // Colours and styles.
     std::uint8_t skin = 0;         ///< A skin tone; past the first few, the numbers count through all the tones.
     std::uint8_t hair_style = 0;   ///< One of six styles that suit the frame, unless `hair` names one.
     std::uint8_t hair_color = 0;   ///< Also steers baldness and freckles.
     std::uint8_t beard_style = 0;  ///< A `Beard`, never on the feminine frame. A full or long one wants a bolder mouth.
     std::uint8_t face_style = 0;   ///< Taken modulo four: the family of faces that the seed chooses from.
     std::uint8_t eye_color = 0;    ///< Counted round the iris colours.
-    std::uint8_t body_frame = 0;   ///< A `Frame`; larger numbers count as the last.
-    std::uint8_t build = 0;        ///< From slight to stout: drives stoutness and bust.
-    std::uint8_t height = 0;       ///< 0 leaves it to the seed.
-    std::uint8_t hair = 0;         ///< A `Hair` counted from 1; any other value leaves it to `hair_style`.
-    std::uint8_t brows = 0;        ///< A `BrowStyle` counted from 1; 0 leaves it to the seed.
-    std::uint8_t nose = 0;         ///< Likewise a `NoseStyle`.
-    std::uint8_t mouth = 0;        ///< Likewise a `MouthStyle`.
+    // The body.
+    std::uint8_t body_frame = 0;  ///< A `Frame`; larger numbers count as the last.
+    std::uint8_t build = 0;       ///< From slight to stout: drives stoutness and bust.
+    std::uint8_t height = 0;      ///< 0 leaves it to the seed.
+    // Styles picked outright.
+    std::uint8_t hair = 0;   ///< A `Hair` counted from 1; any other value leaves it to `hair_style`.
+    std::uint8_t brows = 0;  ///< A `BrowStyle` counted from 1; 0 leaves it to the seed.
+    std::uint8_t nose = 0;   ///< Likewise a `NoseStyle`.
+    std::uint8_t mouth = 0;  ///< Likewise a `MouthStyle`.
     std::vector<WornItem> worn;
     std::string role;                ///< A free text; see `parse_role`.
     std::optional<Sliders> pinned;   ///< Replaces the derived sliders.
@@ -98,20 +101,18 @@ struct LookByte {
     std::uint8_t Look::*field;
 };
 
+// clang-format off
+/// In the order of the fields.
 inline constexpr std::array<LookByte, 13> LOOK_BYTES{{
-    {"skin", &Look::skin},
-    {"hair_style", &Look::hair_style},
-    {"hair_color", &Look::hair_color},
-    {"beard_style", &Look::beard_style},
-    {"face_style", &Look::face_style},
-    {"eye_color", &Look::eye_color},
-    {"body_frame", &Look::body_frame},
-    {"build", &Look::build},
-    {"height", &Look::height},
-    {"hair", &Look::hair},
-    {"brows", &Look::brows},
-    {"nose", &Look::nose},
-    {"mouth", &Look::mouth},
+    // Colours and styles.
+    {"skin",        &Look::skin},        {"hair_style", &Look::hair_style}, {"hair_color", &Look::hair_color},
+    {"beard_style", &Look::beard_style}, {"face_style", &Look::face_style}, {"eye_color",  &Look::eye_color},
+    // The body.
+    {"body_frame",  &Look::body_frame},  {"build",      &Look::build},      {"height",     &Look::height},
+    // Picked outright.
+    {"hair",        &Look::hair},        {"brows",      &Look::brows},      {"nose",       &Look::nose},
+    {"mouth",       &Look::mouth},
 }};
+// clang-format on
 
 }  // namespace ithmoor::toon

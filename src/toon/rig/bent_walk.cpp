@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "base/numeric.h"
 #include "base/smoothstep.h"
@@ -15,8 +16,8 @@ constexpr float LEAN = 0.28f;
 // Worked out in double and rounded once, which gives the same float under any maths library.
 const float SIN_LEAN = static_cast<float>(std::sin(static_cast<double>(LEAN)));
 const float COS_LEAN = static_cast<float>(std::cos(static_cast<double>(LEAN)));
-constexpr double RADIANS_PER_METRE = 5.2359877;  ///< Two steps to 1.2 m, at any speed.
-constexpr float USUAL_LEG = 0.82f;               ///< From hip to ankle; the lengths below are for such a leg.
+constexpr double RADIANS_PER_METRE = 5 * std::numbers::pi / 3;  ///< Two steps to 1.2 m, at any speed.
+constexpr float USUAL_LEG = 0.82f;  ///< From hip to ankle; the lengths below are for such a leg.
 constexpr float HALF_STRIDE = 0.348f;
 constexpr float FOOT_LIFT = 0.085f;
 constexpr float CROUCH = 0.23f;

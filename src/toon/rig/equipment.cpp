@@ -78,10 +78,11 @@ public:
 private:
     void add_piece(const Piece& piece, bool of_satchel) {
         const bool is_scabbard = dress::is_scabbard(piece);
+        rig::OutlineSurvey::OfPiece outline = outline_.of(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 position = dress::fitted(fit_, piece, vertex);
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
-            outline_.add(piece, vertex, position);
+            outline.add(vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {

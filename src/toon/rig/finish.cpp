@@ -15,7 +15,7 @@ namespace {
 /// A shut lid turns down from its open tilt to cover the front of the eye.
 constexpr float SHUT_LID = -(PI / 2 + LID_TILT);
 constexpr float SHIELD_YAW = 0.15f;
-constexpr V3 BLADE_AT_REST{0, -0.85303366f, -0.52185589f};  ///< As the kit's sword lies in a hanging hand.
+const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
     const auto turn = [&](Bone bone, V3 angles) { frame.rotations[bone] = Quat::of(rig::joint_rotation(angles)); };

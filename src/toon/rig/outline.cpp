@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "toon/dress/fitted.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/collapse.h"
 #include "toon/rig/limbs.h"
@@ -22,6 +21,12 @@ constexpr auto SOLE_DIRECTIONS = [] {
     }
     return ways;
 }();
+
+/// The way to the ground of each bone of a figure lying down is the same for every figure.
+const PerBone<V3>& downwards_of_lying() {
+    static const PerBone<V3> downwards = lying_downwards();
+    return downwards;
+}
 
 /// How finely the bare head is sampled: it is smooth, and only its outermost points count.
 constexpr int HEAD_RINGS = 8;
@@ -72,13 +77,15 @@ LimbProbe OutlineSurvey::probe_of(const Vertex& vertex) const {
     return probe;
 }
 
-OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(lying_downwards()) {
+OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(downwards_of_lying()) {
     const Egg egg = fit.dims.egg();
     const V3 head = fit.joints[Bone::Head];
     const BoneWeights on_head = BoneWeights::rigid(Bone::Head);
     for (int ring = 0; ring <= HEAD_RINGS; ++ring) {
         const float polar = PI * static_cast<float>(ring) / HEAD_RINGS;
-        for (int segment = 0; segment < HEAD_SEGMENTS; ++segment) {
+        // At the crown every azimuth gives the same point.
+        const int segments = ring == 0 ? 1 : HEAD_SEGMENTS;
+        for (int segment = 0; segment < segments; ++segment) {
             const float azimuth = 2 * PI * static_cast<float>(segment) / HEAD_SEGMENTS;
             add(head + egg.point(polar, azimuth, 0), on_head.joints, on_head.weights);
         }
@@ -91,22 +98,9 @@ OutlineSurvey::OutlineSurvey(const Fit& fit) : fit_(fit), downwards_(lying_downw
     }
 }
 
-void OutlineSurvey::add(const Piece& piece, std::size_t vertex, V3 position) {
-    // A rigid piece goes with its bone, whatever its vertices say.
-    if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
-        const BoneWeights rigid = BoneWeights::rigid(*bone);
-        add(position, rigid.joints, rigid.weights);
-    } else {
-        add(position, piece.joints[vertex], piece.weights[vertex]);
-    }
-}
-
-void OutlineSurvey::add(V3 position, const Joints& joints, const Weights& weights) {
-    // By the first of its bones, which mostly carries it most.
-    const Bone bone = joints.front();
-    lying_[bone].take(dot(downwards_[bone], position), position, joints, weights);
-    if (bone != Bone::FootL && bone != Bone::FootR) return;
-    auto& sole = soles_[bone == Bone::FootL ? 0 : 1];
+void OutlineSurvey::add_to_sole(Sole& sole, V3 position, const Joints& joints, const Weights& weights) {
+    // Unrolled, the ways share their products and most vertices, which reach no further any way, cost a compare each.
+#pragma GCC unroll 15
     for (std::size_t way = 0; way < SOLE_WAYS; ++way) {
         sole[way].take(dot(SOLE_DIRECTIONS[way], position), position, joints, weights);
     }

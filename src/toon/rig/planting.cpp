@@ -23,9 +23,10 @@ struct Footing {
 Footing footing(const Pose& pose, const Anim& anim) {
     // The body's own turn tips the feet with it. Only the bent walk leans so far that its shift must count as well.
     const float bent = smoothstep(4 * anim.stance.bent_walk);
-    const float gap = lowest_sole_over_ground(anim.dims, anim.gear.outline, pose) - (1 - bent) * pose.shift.y;
+    const float sole = lowest_sole_over_ground(anim.dims, anim.gear.outline, pose);
+    const float gap = sole - (1 - bent) * pose.shift.y;
     const float pull = gap < 0 ? 1 : std::max({anim.war, landing_squash(anim), bent});
-    return {.planted = pose.shift.y - gap * pull, .clear = pose.shift.y - std::min(gap, 0.0f)};
+    return {.planted = pose.shift.y - gap * pull, .clear = pose.shift.y - sole};
 }
 
 }  // namespace

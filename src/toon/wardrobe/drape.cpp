@@ -169,6 +169,15 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
         lifts[upper - 1] = widest_of(lifts[upper - 1], clearing.end_lift(need, low));
         if (!held) lifts[upper] = widest_of(lifts[upper], clearing.end_lift(need, high));
     }
+    // Rings that meet at one height, as where a band of another colour begins, move out together: apart, the band
+    // between them would open into a ledge.
+    const auto join_seam = [&](std::size_t upper) {
+        const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
+        if (held || sections[upper].y - sections[upper - 1].y > LEAST_BAND) return;
+        lifts[upper - 1] = lifts[upper] = widest_of(lifts[upper - 1], lifts[upper]);
+    };
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) join_seam(upper);
+    for (std::size_t upper = sections.size(); upper-- > 1;) join_seam(upper);
     for (std::size_t at = 0; at < sections.size(); ++at) clearing.widen(sections[at], lifts[at]);
 }
 

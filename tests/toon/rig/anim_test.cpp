@@ -12,6 +12,7 @@
 #include "toon/matchers.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/limbs.h"
+#include "world/elevation.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -231,6 +232,8 @@ TEST(Anim, KeepsASoleOnTheGroundInTheBentWalk) {
 
 TEST(Anim, TucksItsLegsOverAJumpAndHalfwayInALongerFall) {
     constexpr float JUMP = 0.8252981f;
+    // The rig keeps its own copy of the movement rules' take-off speed and gravity, for it may not ask them.
+    ASSERT_EQ(JUMP, static_cast<float>(world::elevation::jump_seconds()));
     // Around the end of the jump the tuck is a root of a sine that rounding must not take below 0.
     const std::pair<float, float> tucks[] = {
         {0, 0}, {JUMP / 6, 0.65975f}, {JUMP / 2, 1}, {std::nextafter(JUMP, 0.0f), 0}, {JUMP, 0.5f}, {5, 0.5f},

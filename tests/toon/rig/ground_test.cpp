@@ -24,12 +24,8 @@ using testing::Le;
 constexpr float SINKS = 0.001f;
 constexpr float FLOATS = 0.01f;
 
-/// The height of the lowest vertex that shows, once the figure has settled into what `input` asks for.
-float lowest_of(const Look& look, const RigInput& input) {
-    const Figure dressed = figure(look, {Level::Near});
-    Anim anim(rig_info(look, {}), look.seed());
-    for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, input, {});
-    const BoneFrame frame = anim.update(0, input, {});
+/// The height of the lowest vertex of `dressed` that shows in `frame`.
+float lowest_in(const Figure& dressed, const BoneFrame& frame) {
     const PerBone<M4> poses = portrait::bone_poses(frame);
     const Buf body = portrait::posed(dressed, dressed.skel.joints(), poses).body;
     float lowest = std::numeric_limits<float>::infinity();
@@ -39,6 +35,14 @@ float lowest_of(const Look& look, const RigInput& input) {
         if (frame.scales[body.bones[vertex][heaviest]] > 0) lowest = std::min(lowest, body.positions[vertex].y);
     }
     return lowest;
+}
+
+/// The same once the figure has settled into what `input` asks for.
+float lowest_of(const Look& look, const RigInput& input) {
+    const Figure dressed = figure(look, {Level::Near});
+    Anim anim(rig_info(look, {}), look.seed());
+    for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, input, {});
+    return lowest_in(dressed, anim.update(0, input, {}));
 }
 
 Look look_of(std::uint8_t build, const std::vector<std::string>& kinds, std::string role = "") {
@@ -69,6 +73,19 @@ TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
             const Look look = look_of(255, {shoes, "Trousers"});
             EXPECT_GE(lowest_of(look, input), -SINKS) << shoes << ", stance " << static_cast<int>(input.stance);
         }
+    }
+}
+
+TEST(Ground, NoSoleSinksWhileTheBodyEasesIntoAnotherStance) {
+    // Out of the stance at war into the bent walk the two gaits mix, and the body eases down to its new height.
+    const Look look = look_of(128, {"Shoes"});
+    const Figure dressed = figure(look, {Level::Near});
+    Anim anim(rig_info(look, {}), look.seed());
+    const RigInput at_war{.war = true};
+    const RigInput creeping{.speed = 1.6f, .stance = Stance::BentWalk};
+    for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, at_war, {});
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_GE(lowest_in(dressed, anim.update(0.01f, creeping, {})), -SINKS) << "frame " << frame;
     }
 }
 

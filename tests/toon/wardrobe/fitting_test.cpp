@@ -165,6 +165,20 @@ TEST(Drape, ClearingHeedsWhereARingIsCentredAndWhetherItSwells) {
     EXPECT_GT(cleared(Swelling::None), 0.1f * Bulges::at(busty, chest - 0.02f).front);
 }
 
+TEST(Drape, TheTwoRingsOfASeamMoveOutTogether) {
+    // High above any body, a band that must clear more than the band above it widens the seam between them as one.
+    Sections sections{{.y = 10, .girth = circle(1)},
+                      {.y = 11, .girth = circle(1)},
+                      {.y = 11, .girth = circle(1)},
+                      {.y = 12, .girth = circle(1)}};
+    clear_between(
+        dims_of({}), sections, [](float y) { return circle(y < 10.9f ? 1.2f : 0.5f); }, 0);
+    EXPECT_GT(sections[1].girth.rx, 1);
+    EXPECT_EQ(sections[2].girth.rx, sections[1].girth.rx);
+    EXPECT_EQ(sections[2].girth.rz, sections[1].girth.rz);
+    EXPECT_EQ(sections[3].girth.rx, 1);
+}
+
 TEST(Drape, EaseBlendsSmoothlyAndIsLevelBeyondItsPoints) {
     const std::vector<EasePoint> points{{0, 1}, {4, 3}, {5, 0}};
     EXPECT_EQ(ease_at(points, -1), 1);
