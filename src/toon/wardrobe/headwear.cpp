@@ -477,7 +477,10 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
         clear_round(
             dims, gorget, [&](float y) { return ctx.collar_at(y, NECK_CLEARANCE); }, side_of(segments), Dims::NECK_Z);
     }
+    const float highest_collar = ctx.collar.empty() ? 0.0f : std::ranges::max(ctx.collar, {}, &Sec::y).y;
+    const float neck_top = std::max(gorget.back().y, highest_collar);
     const auto under_coif = [&](float y) {
+        if (y < dims.shoulder_y || y > neck_top) return POLE;
         const std::optional<Girth> throat = closed_at_throat ? girth_between(dims, gorget, y) : std::nullopt;
         return wider(ctx.collar_at(y, room), throat.value_or(POLE));
     };
@@ -492,7 +495,9 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
     clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
-    clear_round(dims, rows, under_coif, side_of(segments, HOOD_ARC), Dims::NECK_Z);
+    if (closed_at_throat || !ctx.collar.empty()) {
+        clear_round(dims, rows, under_coif, side_of(segments, HOOD_ARC), Dims::NECK_Z);
+    }
     skull.clear_head(dims, rows, side_of(segments, HOOD_ARC), inside);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
     if (!closed_at_throat) return;
