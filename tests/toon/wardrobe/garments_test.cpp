@@ -311,6 +311,46 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
     }
 }
 
+/// Whether a point lies inside the level cut through a head at its height, found by walking round the cut's outline
+/// in small steps. The point is relative to the head joint.
+bool inside_head(const Egg& egg, V3 at) {
+    constexpr int STEPS = 720;
+    const float polar = egg.polar_at(at.y);
+    bool inside = false;
+    V3 previous = egg.point(polar, -PI, 0);
+    for (int step = 1; step <= STEPS; ++step) {
+        const V3 next = egg.point(polar, -PI + TAU * static_cast<float>(step) / STEPS, 0);
+        const bool crosses = (previous.z > at.z) != (next.z > at.z);
+        if (crosses && at.x < previous.x + (at.z - previous.z) / (next.z - previous.z) * (next.x - previous.x)) {
+            inside = !inside;
+        }
+        previous = next;
+    }
+    return inside;
+}
+
+TEST(Wardrobe, NothingWornOnTheHeadLiesInsideIt) {
+    // Ties, knots and beads as well as the cloth, on heads as narrow and as broad in the jaw as sliders make them.
+    // Cloth round the neck passes under the chin, so only what lies above the neck is looked at.
+    constexpr float ABOVE_NECK = 0.03f;
+    const Sliders bodies[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.5f}};
+    for (const Sliders& sliders : bodies) {
+        const Dims dims = dims_of(sliders);
+        for (const std::string_view name : {"cap", "woolcap", "hat", "coif", "scarf", "hood", "mailcoif"}) {
+            for (const Level level : enum_values<Level>) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", " << name_of(level) << ", stoutness " << sliders.stoutness);
+                const Piece piece = sewn(name, {level}, dims).front();
+                const auto in_head = [&](V3 at) {
+                    const V3 on_head = at - V3{0, dims.neck_y, 0};
+                    return on_head.y > ABOVE_NECK && inside_head(dims.egg(), on_head);
+                };
+                EXPECT_TRUE(std::none_of(piece.positions.begin(), piece.positions.end(), in_head));
+            }
+        }
+    }
+}
+
 TEST(Wardrobe, WhatIsWornOverATopMakesRoomForIt) {
     const auto first_vertex = [](std::string_view name, Top top) {
         return pieces(name, Ctx::of(AVERAGE, {}, {.outer_top = top})).value().front().positions.front();
