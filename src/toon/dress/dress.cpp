@@ -1,6 +1,8 @@
 #include "toon/dress/dress.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +76,13 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
     const std::vector<WornPieces> items = gather_pieces(measured, look.frame(), clothes);
     const Hides hides = gather_hides(items);
     const Fit fit(look.frame(), measured.dims);
-    const OverClothes carried(clothes, fit);
+    OverClothes carried(clothes, fit);
+    if (std::any_of(items.begin(), items.end(),
+                    [](const WornPieces& item) { return OverClothes::carries(item.pieces.all()); })) {
+        for (const auto& [worn, pieces] : items) {
+            if (!quality.is_far() || shows_from_afar(worn.name)) carried.wear(pieces.all());
+        }
+    }
     const Dresser dresser{fit, Colouring::of(look), &carried};
 
     const Anatomy anatomy{
@@ -96,9 +104,16 @@ void dress(Sink& sink, const Look& look, const Measurements& measured, const Qua
         add_kit_hands(sink, dresser, hides, look.frame(), quality.level);
     }
 
-    for (const auto& [worn, pieces] : items) {
-        if (quality.is_far() && !shows_from_afar(worn.name)) continue;
-        for (const Piece& piece : pieces) dresser.emit(sink, piece, worn.colours);
+    std::vector<const WornPieces*> shown;
+    std::vector<std::span<const Piece>> shown_pieces;
+    for (const WornPieces& item : items) {
+        if (quality.is_far() && !shows_from_afar(item.worn.name)) continue;
+        shown.push_back(&item);
+        shown_pieces.push_back(item.pieces.all());
+    }
+    const std::vector<OverClothes::Carrying> carrying = carried.carrying(shown_pieces);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        for (const Piece& piece : shown[at]->pieces) dresser.emit(sink, piece, shown[at]->worn.colours, carrying[at]);
     }
 }
 

@@ -26,16 +26,17 @@ Colour tint_of(Zone zone, const Colouring& own, const Tints& worn) {
 
 }  // namespace
 
-void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours) const {
+void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, const OverClothes::Carrying& carrying) const {
     if (triangle_count(piece.indices) == 0) return;
 
     Geo geo{.indices = piece.indices, .sway = piece.sway};
     geo.positions.reserve(piece.positions.size());
     geo.colours.reserve(piece.positions.size());
-    const bool over_clothes = clothes && OverClothes::lies_on_clothes(piece);
+    const bool over_clothes = clothes && !piece.fitted;
+    const std::vector<V3>* fitted = carrying.fitted_of(piece);
     for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-        const V3 position = dress::fitted(fit, piece, vertex);
-        geo.positions.push_back(over_clothes ? clothes->lifted(piece, vertex, position) : position);
+        const V3 position = fitted ? (*fitted)[vertex] : dress::fitted(fit, piece, vertex);
+        geo.positions.push_back(over_clothes ? clothes->placed(piece, vertex, position, carrying) : position);
         geo.colours.push_back(piece.colours[vertex] * tint_of(piece.zones[vertex], colouring, colours));
     }
 

@@ -79,6 +79,10 @@ bool in_satchel_bag(const Fit& fit, V3 stored) {
     return stored.y < fit.ref_dims.hip_y + 0.125f && stored.x > 0.154f && std::abs(stored.z) < 0.135f;
 }
 
+float share_of_bag(const Fit& fit, const Piece& piece, std::size_t vertex) {
+    return piece.name == "satchel"sv ? pull_of_bag(fit, piece.positions[vertex]) : 1.0f;
+}
+
 V3 fitted(const Fit& fit, const Piece& piece, std::size_t vertex) {
     const V3 stored = piece.positions[vertex];
     if (piece.fitted) return stored;

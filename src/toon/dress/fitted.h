@@ -15,6 +15,10 @@ namespace ithmoor::toon::dress {
 /// Whether a position of the kit's satchel, before it is fitted, belongs to the bag and not to the strap.
 [[nodiscard]] bool in_satchel_bag(const Fit& fit, V3 stored);
 
+/// How much a vertex of a piece hangs with the thing that it belongs to, as against a strap that holds it: 1 for all
+/// but the satchel's strap, which fades from the bag at the hip up to the shoulder.
+[[nodiscard]] float share_of_bag(const Fit& fit, const Piece& piece, std::size_t vertex);
+
 /// The kit stores the scabbard without a bone, so it is known by its name.
 [[nodiscard]] inline bool is_scabbard(const Piece& piece) { return piece.name == std::string_view("scabbard"); }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -16,12 +20,14 @@ struct Carried {
     float ease;        ///< Over the outermost top.
     float kit_room;    ///< From the bare reference trunk to the inner face of the kit's straps.
     float strap_band;  ///< Beyond that room, where a strap gives way to what stands out further, such as a bag, which
-                       ///< keeps its place.
+                       ///< moves as a whole.
     float fade;        ///< Below the shoulders, where the clothes give way to the kit's own path over them.
     float smallest;    ///< From the axis, under which a point is left where it is.
+    float facing;      ///< Of a point's own direction along a thing's way out, under which moving it does not clear it.
 };
 
-constexpr Carried CARRIED{.ease = 0.006f, .kit_room = 0.032f, .strap_band = 0.03f, .fade = 0.08f, .smallest = 1e-4f};
+constexpr Carried CARRIED{
+    .ease = 0.006f, .kit_room = 0.032f, .strap_band = 0.03f, .fade = 0.08f, .smallest = 1e-4f, .facing = 0.5f};
 
 float trunk_weight(const Piece& piece, std::size_t vertex) {
     if (piece.bone) return *piece.bone == Bone::Body ? 1.0f : 0.0f;
@@ -44,33 +50,232 @@ float reach_of(const Dims& dims, V3 point, float rx, float rz) {
     return level_distance(bulged(dims, {across * to_surface, point.y, along * to_surface}));
 }
 
+/// The rig places the shield on the back itself, clear of what it covers, and its strap follows the clothes alone.
+bool placed_by_rig(const Piece& piece) { return piece.bone == Bone::ShieldBack; }
+
+/// Whether a vertex of a kit piece hangs on the trunk, which carries it over the clothes.
+bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
+    if (piece.fitted || piece.head || piece.local) return false;
+    if (dress::is_scabbard(piece)) return true;
+    if (piece.bone) return *piece.bone == Bone::Body || *piece.bone == Bone::SwordHip;
+    return trunk_weight(piece, vertex) > 0.5f;
+}
+
+/// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
+float needed(const ClothesReach& reach, V3 at, V3 out) {
+    const float distance = level_distance(at);
+    const float facing = dot(out, V3{at.x, 0, at.z}) / distance;
+    if (!(facing >= CARRIED.facing)) return 0;
+    const float clothes = reach.at(at);
+    return clothes > 0 ? (clothes + CARRIED.ease - distance) / facing : 0;
+}
+
 }  // namespace
 
 OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
-    : clothes_(clothes), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
+    : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
+
+void OverClothes::wear(std::span<const Piece> item) {
+    for (const Piece& piece : item) {
+        if (!piece.fitted) continue;
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            if (!ClothesReach::counts(piece, piece.indices[corner])) continue;
+            worn_.push_back({piece.positions[piece.indices[corner]], piece.positions[piece.indices[corner + 1]],
+                             piece.positions[piece.indices[corner + 2]]});
+        }
+    }
+}
+
+bool OverClothes::carries(std::span<const Piece> item) {
+    return std::any_of(item.begin(), item.end(),
+                       [](const Piece& piece) { return !piece.positions.empty() && hangs_on_trunk(piece, 0); });
+}
 
 bool OverClothes::lies_on_clothes(const Piece& piece) {
     return !piece.fitted && !piece.head && !piece.local && !piece.bone && !dress::is_scabbard(piece);
 }
 
-V3 OverClothes::lifted(const Piece& piece, std::size_t vertex, V3 point) const {
-    const V3 stored = piece.positions[vertex];
+V3 OverClothes::moved(std::span<const Piece> item) const { return carrying(item).moved; }
+
+OverClothes::Carrying OverClothes::carrying(std::span<const Piece> item) const {
+    const std::span<const Piece> items[] = {item};
+    return std::move(carrying(items).front());
+}
+
+std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::span<const Piece>> items) const {
+    std::vector<Carrying> carried(items.size());
+    if (worn_.empty()) return carried;
+    std::vector<std::optional<Hanging>> hanging;
+    std::vector<bool> strapped;
+    std::vector<V3> asked;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        Carrying& item = carried[at];
+        item.item = items[at];
+        for (const Piece& piece : item.item) {
+            std::vector<V3>& fitted = item.fitted.emplace_back();
+            if (piece.fitted) continue;
+            fitted.reserve(piece.positions.size());
+            for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+                fitted.push_back(dress::fitted(fit_, piece, vertex));
+            }
+        }
+        const std::vector<V3> straps = strap_points(item);
+        strapped.push_back(!straps.empty());
+        asked.insert(asked.end(), straps.begin(), straps.end());
+        const auto& hangs = hanging.emplace_back(hanging_of(item));
+        if (hangs) asked.insert(asked.end(), hangs->points.begin(), hangs->points.end());
+    }
+    if (asked.empty()) return carried;
+
+    // One look at the clothes serves them all: whatever stands out at the heights and in the directions asked about.
+    const auto reach = std::make_shared<const ClothesReach>(reach_over(asked));
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        if (const auto& hangs = hanging[at]) {
+            float most = 0;
+            for (const V3 point : hangs->points) most = std::max(most, needed(*reach, point, hangs->out));
+            carried[at].moved = hangs->out * most;
+        }
+        if (strapped[at]) carried[at].under_straps = reach;
+    }
+    return carried;
+}
+
+const std::vector<V3>* OverClothes::Carrying::fitted_of(const Piece& piece) const {
+    if (item.empty() || &piece < item.data() || &piece >= item.data() + item.size()) return nullptr;
+    const std::vector<V3>& positions = fitted[static_cast<std::size_t>(&piece - item.data())];
+    return positions.size() == piece.positions.size() ? &positions : nullptr;
+}
+
+std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carrying) const {
+    const std::span<const Piece> item = carrying.item;
+    const bool rig_places_it = std::any_of(item.begin(), item.end(), placed_by_rig);
+    if (rig_places_it || !carries(item)) return std::nullopt;
+    const Surface surface = surface_of(carrying);
+    const V3 middle = surface.middle;
+    if (!(level_distance(middle) > CARRIED.smallest)) return std::nullopt;
+
+    // Straight out to the side that it hangs at, or straight back, so that it keeps its place along the body.
+    const bool beside = std::abs(middle.x) > std::abs(middle.z);
+    const V3 out = beside ? V3{std::copysign(1.0f, middle.x), 0, 0} : V3{0, 0, std::copysign(1.0f, middle.z)};
+    std::vector<V3> points = surface.facing(item, out, band()).crossed();
+    if (points.empty()) return std::nullopt;
+
+    // A sheath swings forward on its belt as the body lies down, and must then clear the clothes as far forward as
+    // the belt end at its front.
+    if (std::any_of(item.begin(), item.end(), dress::is_scabbard)) {
+        float front = std::numeric_limits<float>::infinity();
+        for (const V3 at : points) front = std::min(front, at.z);
+        const std::size_t hanging = points.size();
+        for (std::size_t at = 0; at < hanging; ++at) {
+            if (points[at].z > front) points.push_back({points[at].x, points[at].y, front});
+        }
+    }
+    return Hanging{.out = out, .points = std::move(points)};
+}
+
+std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
+    std::vector<V3> points;
+    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
+        const Piece& piece = carrying.item[at];
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (strap_of(piece, vertex).share > 0) points.push_back(carrying.fitted[at][vertex]);
+        }
+    }
+    return points;
+}
+
+ClothesReach OverClothes::reach_over(std::span<const V3> points) const {
+    // Whatever stands out beyond the points at their heights may bury them.
+    const float band = this->band();
+    const Bounds along = Bounds::of(points);
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    const Bounds region{{-FAR, along.min.y - band, -FAR}, {FAR, along.max.y + band, FAR}};
+    ClothesReach reach(band * std::floor(region.min.y / band), region.max.y, band);
+    reach.look_towards(points);
+    for (const auto& face : worn_) reach.add_within(face, region);
+    return reach;
+}
+
+V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const {
+    if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + carrying.moved : point;
     const float distance = level_distance(point);
-    const float stored_distance = level_distance(stored);
-    // Over the shoulders the kit's straps keep their own path, which the clothes there do not reach.
+    const Strap strap = distance > CARRIED.smallest ? strap_of(piece, vertex) : Strap{};
+    const V3 whole = point + carrying.moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
+    if (!(strap.share > 0)) return whole;
+
+    // Over the shoulders the kit's straps keep their own path, which the outline of the clothes there does not reach.
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
-    const float weight = trunk_weight(piece, vertex) * below_shoulders;
-    if (!(distance > CARRIED.smallest && stored_distance > CARRIED.smallest && weight > 0)) return point;
+    const float on_outline = lerp(distance, outermost(point) + strap.above_room, below_shoulders);
+    // But what is sewn may stand out beyond that outline anywhere, and then the strap lies on it.
+    const float sewn = carrying.under_straps ? carrying.under_straps->at(point) : 0;
+    const float on_sewn = sewn > 0 ? sewn + CARRIED.ease + std::max(strap.above_room, 0.0f) : 0;
+    const float lift = (std::max(on_outline, on_sewn) - distance) / distance;
+    return whole + strap.share * lift * V3{point.x, 0, point.z};
+}
+
+OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex) const {
+    if (!lies_on_clothes(piece)) return {};
+    const V3 stored = piece.positions[vertex];
+    const float stored_distance = level_distance(stored);
+    const float weight = trunk_weight(piece, vertex);
+    if (!(stored_distance > CARRIED.smallest && weight > 0)) return {};
 
     const float room = geo::radius_at(reference_trunk_, stored.y) + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
-    const float on_strap = clamp01(2 - 2 * above_room / CARRIED.strap_band);
-    if (!(on_strap > 0)) return point;
+    return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+}
 
+OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
+    Surface surface;
+    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
+        const Piece& piece = carrying.item[at];
+        std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
+            if (strap_of(piece, vertex).share > 0) continue;
+            const V3 point = carrying.fitted[at][vertex];
+            if (!(level_distance(point) > CARRIED.smallest)) continue;
+            corners[vertex] = point;
+            surface.middle += V3{point.x, 0, point.z};
+        }
+    }
+    return surface;
+}
+
+/// The faces of a carried thing that turn towards the body, which clothes may bulge into between its corners, as near
+/// to the axis as they come at each height and in each direction.
+ClothesReach OverClothes::Surface::facing(std::span<const Piece> item, V3 out, float band) const {
+    std::vector<std::array<V3, 3>> faces;
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+    for (std::size_t at = 0; at < item.size(); ++at) {
+        const Piece& piece = item[at];
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            const auto& a = corners[at][piece.indices[corner]];
+            const auto& b = corners[at][piece.indices[corner + 1]];
+            const auto& c = corners[at][piece.indices[corner + 2]];
+            if (a && b && c && dot(normalised(area_vector(*a, *b, *c)), out) < CARRIED.facing) {
+                faces.push_back({*a, *b, *c});
+                low = std::min({low, a->y, b->y, c->y});
+                high = std::max({high, a->y, b->y, c->y});
+            }
+        }
+    }
+    // The bands lie on one grid up from the ground, whatever the thing, and so meet those of the clothes.
+    ClothesReach nearest(faces.empty() ? 0 : band * std::floor(low / band), faces.empty() ? 0 : high, band,
+                         ClothesReach::Keeps::Nearest);
+    for (const auto& face : faces) nearest.add_triangle(face);
+    return nearest;
+}
+
+float OverClothes::band() const {
+    // Coarser garments are followed in coarser bands.
+    return clothes_.quality.pick(0.02f, 0.03f, 0.03f);
+}
+
+float OverClothes::outermost(V3 point) const {
     const wardrobe::Girth top = clothes_.surface_at(point.y, CARRIED.ease);
-    const float outermost = reach_of(clothes_.dims, point, top.rx, top.rz);
-    const float scale = 1 + weight * on_strap * (outermost + above_room - distance) / distance;
-    return {point.x * scale, point.y, point.z * scale};
+    return reach_of(clothes_.dims, point, top.rx, top.rz);
 }
 
 }  // namespace ithmoor::toon

@@ -2,33 +2,106 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "toon/body/fit.h"
+#include "toon/dress/clothes_reach.h"
 #include "toon/geometry/profile.h"
 #include "toon/mesh/piece.h"
 #include "toon/wardrobe/ctx.h"
 
 namespace ithmoor::toon {
 
-/// Lays the straps of the kit over the clothes. The kit models them a little way out from the bare reference trunk,
-/// which clothes of any thickness would either bury or leave them standing off.
+/// Lays what is carried on the body over the clothes. The kit models straps a little way out from the bare reference
+/// trunk, and bags, sheaths and their hilts beside it, where clothes of any thickness would either bury them or leave
+/// them standing off.
 class OverClothes {
 public:
-    /// `clothes` is what the character wears, and must outlive this.
+    /// `clothes` is what the character wears; both must outlive this.
     OverClothes(const wardrobe::Ctx& clothes, const Fit& fit);
+
+    /// Takes note of the pieces of one thing worn under what is carried; only those sewn for the body count.
+    void wear(std::span<const Piece> item);
+
+    /// Whether one worn thing has kit pieces that hang on the trunk, and so must be laid over the clothes.
+    [[nodiscard]] static bool carries(std::span<const Piece> item);
 
     /// Whether a kit piece is carried over the clothes and moves with the trunk.
     [[nodiscard]] static bool lies_on_clothes(const Piece& piece);
 
-    /// A vertex of such a piece, fitted at `point`. A strap keeps its own section, and lies as far out from the
-    /// outermost top as the kit has it from the room it leaves over the bare trunk; the trunk's share of its skinning
-    /// says how far it follows. What stands further out keeps its place.
-    [[nodiscard]] V3 lifted(const Piece& piece, std::size_t vertex, V3 point) const;
+    /// How far the pieces of one carried thing move together, out from the trunk, so that what stands beyond its
+    /// straps clears the clothes worn; nothing for what the rig places, such as the shield on the back.
+    [[nodiscard]] V3 moved(std::span<const Piece> item) const;
+
+    /// How the pieces of one carried thing are laid over the clothes.
+    struct Carrying {
+        V3 moved;                                          ///< What moves as a whole.
+        std::shared_ptr<const ClothesReach> under_straps;  ///< How far the clothes reach under its straps, if any.
+        std::span<const Piece> item;                       ///< The pieces of the thing.
+        std::vector<std::vector<V3>>
+            fitted;  ///< Of each of its pieces from the kit, where its vertices lie on the body.
+
+        /// Where the vertices of one of its pieces lie on the body, if that is known; each is fitted only once.
+        [[nodiscard]] const std::vector<V3>* fitted_of(const Piece& piece) const;
+    };
+    [[nodiscard]] Carrying carrying(std::span<const Piece> item) const;
+
+    /// The same for several carried things at once, which costs little more than for one.
+    [[nodiscard]] std::vector<Carrying> carrying(std::span<const std::span<const Piece>> items) const;
+
+    /// A vertex of a piece of a carried thing, fitted at `point`, that moves as a whole with the thing. A strap
+    /// instead keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves
+    /// over the bare trunk; the trunk's share of its skinning says how far it follows. Over the shoulders it keeps the
+    /// kit's path, and anywhere it lies outside what is sewn under it.
+    [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const;
 
 private:
+    /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
+    /// that it leaves over the bare reference trunk.
+    struct Strap {
+        float share = 0;
+        float above_room = 0;
+    };
+    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
+
+    /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
+    /// points the way that it hangs from the trunk.
+    struct Surface {
+        std::vector<std::vector<std::optional<V3>>> corners;
+        V3 middle;
+
+        [[nodiscard]] ClothesReach facing(std::span<const Piece> item, V3 out, float band) const;
+    };
+    [[nodiscard]] Surface surface_of(const Carrying& carrying) const;
+
+    /// Points of the faces of a carried thing that turn towards the body, and the way that it moves out to clear the
+    /// clothes.
+    struct Hanging {
+        V3 out;
+        std::vector<V3> points;
+    };
+    [[nodiscard]] std::optional<Hanging> hanging_of(const Carrying& carrying) const;
+
+    /// The fitted points of the straps of a carried thing.
+    [[nodiscard]] std::vector<V3> strap_points(const Carrying& carrying) const;
+
+    /// How far the clothes reach at the heights and in the directions of these points.
+    [[nodiscard]] ClothesReach reach_over(std::span<const V3> points) const;
+
+    /// The band of height in which clothes are followed.
+    [[nodiscard]] float band() const;
+
+    /// How far from the trunk's axis anything worn reaches at a point.
+    [[nodiscard]] float outermost(V3 point) const;
+
     const wardrobe::Ctx& clothes_;
+    const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
+    std::vector<std::array<V3, 3>> worn_;  ///< The faces of the clothes that what is carried must clear.
 };
 
 }  // namespace ithmoor::toon

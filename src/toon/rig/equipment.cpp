@@ -1,16 +1,21 @@
 #include "toon/rig/equipment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
+#include "toon/dress/over_clothes.h"
 #include "toon/rig/outline.h"
 
 namespace ithmoor::toon::equipment {
@@ -57,14 +62,34 @@ public:
         : frame_(frame),
           fit_(frame, measured.dims),
           ctx_(wardrobe::Ctx::of(measured.dims, {Level::Near, settings}, measured.outfit)),
+          carried_(ctx_, fit_),
           gear_{.shield = measured.outfit.shield,
                 .skirt = has_skirt(measured.outfit.outer_top),
                 .sword = measured.outfit.sword,
                 .tool = measured.outfit.tool != Tool::None} {}
 
+    /// Sews or borrows everything worn, so that what is carried can be laid over the clothes as the figure has it.
+    void wear(const std::vector<Worn>& worn) {
+        for (const Worn& each : worn) worn_.push_back({each.name, ItemPieces(each.name, ctx_, frame_), {}});
+        const auto carries = [](const Item& item) { return OverClothes::carries(item.pieces.all()); };
+        if (std::none_of(worn_.begin(), worn_.end(), carries)) return;
+        std::vector<std::span<const Piece>> carried;
+        for (const Item& item : worn_) {
+            carried_.wear(item.pieces.all());
+            carried.push_back(item.pieces.all());
+        }
+        std::vector<OverClothes::Carrying> carrying = carried_.carrying(carried);
+        for (std::size_t at = 0; at < worn_.size(); ++at) {
+            if (carries(worn_[at])) worn_[at].carrying = std::move(carrying[at]);
+        }
+    }
+
     void add_item(std::string_view name) {
-        for (const Piece& piece : ItemPieces(name, ctx_, frame_)) {
-            if (!piece.head && !piece.local) add_piece(piece, name == "satchel");
+        const auto item = std::find_if(worn_.begin(), worn_.end(), [&](const Item& each) { return each.name == name; });
+        if (item == worn_.end()) {
+            add_pieces(ItemPieces(name, ctx_, frame_).all(), name, {});
+        } else {
+            add_pieces(item->pieces.all(), name, item->carrying);
         }
     }
 
@@ -76,11 +101,27 @@ public:
     }
 
 private:
-    void add_piece(const Piece& piece, bool of_satchel) {
+    struct Item {
+        std::string_view name;
+        ItemPieces pieces;
+        std::optional<OverClothes::Carrying> carrying;  ///< Of what is carried over the clothes.
+    };
+
+    /// `carrying` is empty for what is not carried over the clothes.
+    void add_pieces(std::span<const Piece> pieces, std::string_view name,
+                    const std::optional<OverClothes::Carrying>& carrying) {
+        for (const Piece& piece : pieces) {
+            if (!piece.head && !piece.local) add_piece(piece, name == "satchel", carrying);
+        }
+    }
+
+    void add_piece(const Piece& piece, bool of_satchel, const std::optional<OverClothes::Carrying>& carrying) {
         const bool is_scabbard = dress::is_scabbard(piece);
+        const std::vector<V3>* known = carrying ? carrying->fitted_of(piece) : nullptr;
         rig::OutlineSurvey::OfPiece outline = outline_.of(piece);
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            const V3 position = dress::fitted(fit_, piece, vertex);
+            const V3 fitted = known ? (*known)[vertex] : dress::fitted(fit_, piece, vertex);
+            const V3 position = carrying ? carried_.placed(piece, vertex, fitted, *carrying) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline.add(vertex, position);
             if (piece.bone == Bone::ShieldBack) {
@@ -123,6 +164,8 @@ private:
     Frame frame_;
     Fit fit_;
     wardrobe::Ctx ctx_;
+    OverClothes carried_;
+    std::vector<Item> worn_;
     Gear gear_;
     ProbeGrid left_;
     ProbeGrid right_;
@@ -136,6 +179,7 @@ Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
     const auto is_back_shield = [](const Worn& worn) { return worn.name == "shield_back"; };
     const std::vector<Worn> worn = measured.outfit.items();
     GearSurvey survey(measured, frame, settings);
+    survey.wear(worn);
     for (const Worn& each : worn) {
         if (is_back_shield(each)) survey.add_item(each.name);
     }

@@ -74,7 +74,8 @@ Girth Ctx::on_clothes(float y, float ease, float cz) const { return deepened(sur
 Girth Ctx::on_swollen_clothes(float y, float ease, float cz) const { return deepened(swollen_surface_at(y, ease), cz); }
 
 Sec Ctx::round_top_neck(Sec ring, float ease) const {
-    if (top.empty()) return ring;
+    // A dress cut low, whose body ends at the shoulders, leaves the neck bare.
+    if (top.empty() || top.back().y < neckline_y(dims)) return ring;
     const Sec& neck = top.back();
     const Girth held = eased(Swollen::of(dims, neck.y, neck.girth).held(), ease);
     const float front = std::min(ring.cz - ring.girth.rz, neck.cz - held.rz);

@@ -140,19 +140,27 @@ Dressed dressed(const Look& look, Level level) {
     const Measurements& measured = result.measured;
     const auto ctx = wardrobe::Ctx::of(measured.dims, quality, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
-    const OverClothes carried(ctx, fit);
+    const std::vector<Worn> items = measured.outfit.items();
+    std::vector<ItemPieces> pieces_of;
+    for (const Worn& item : items) pieces_of.emplace_back(item.name, ctx, look.frame());
+    OverClothes carried(ctx, fit);
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        if (!quality.is_far() || dress::shows_from_afar(items[at].name)) carried.wear(pieces_of[at].all());
+    }
     const Dresser dresser{fit, Colouring::of(look), &carried};
 
     std::vector<Hide> kit_hides;
     std::vector<Hide> worn_hides;
     std::vector<Layer> worn;
-    for (const Worn& item : measured.outfit.items()) {
-        const ItemPieces pieces(item.name, ctx, look.frame());
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const Worn& item = items[at];
+        const ItemPieces& pieces = pieces_of[at];
+        const OverClothes::Carrying carrying = carried.carrying(pieces.all());
         Sink sink(measured.skel.joints(), level);
         for (const Piece& piece : pieces) {
             std::vector<Hide>& hides = piece.fitted ? worn_hides : kit_hides;
             hides.insert(hides.end(), piece.hide.begin(), piece.hide.end());
-            dresser.emit(sink, piece, item.colours);
+            dresser.emit(sink, piece, item.colours, carrying);
         }
         if (!is_carried(item.name) && (!quality.is_far() || dress::shows_from_afar(item.name))) {
             worn.push_back(layer_of(std::string(item.name), rank_of(item.name), std::move(sink).finish().body));

@@ -11,23 +11,33 @@
 #include <gtest/gtest.h>
 
 #include "toon/dress/dresser.h"
+#include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
+#include "toon/geometry/primitives.h"
 #include "toon/math/scalar.h"
 
 namespace ithmoor::toon {
 namespace {
+
+/// Lets what is carried know all that the outfit wears.
+void wear_all(OverClothes& carried, const Look& look, const Outfit& outfit, const wardrobe::Ctx& clothes) {
+    for (const Worn& each : outfit.items()) carried.wear(ItemPieces(each.name, clothes, look.frame()).all());
+}
 
 /// What one item of a character's outfit becomes, dressed as the figure is.
 std::vector<V3> dressed_piece(const Look& look, std::string_view item, std::string_view piece_name) {
     const Measurements measured = Measurements::of(look);
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
-    const OverClothes carried(clothes, fit);
+    OverClothes carried(clothes, fit);
+    wear_all(carried, look, measured.outfit, clothes);
     const Dresser dresser{fit, Colouring::of(look), &carried};
     Sink sink(measured.skel.joints(), Level::Near);
-    for (const Piece& piece : ItemPieces(item, clothes, look.frame())) {
-        if (piece.name == piece_name) dresser.emit(sink, piece, {});
+    const ItemPieces pieces(item, clothes, look.frame());
+    const OverClothes::Carrying carrying = carried.carrying(pieces.all());
+    for (const Piece& piece : pieces) {
+        if (piece.name == piece_name) dresser.emit(sink, piece, {}, carrying);
     }
     return std::move(sink).finish().body.positions;
 }
@@ -75,6 +85,114 @@ TEST(OverClothes, LaysTheShieldsStrapOnTheTabardOfEveryBuild) {
     }
 }
 
+/// An open tube round the trunk's axis, sewn onto the trunk.
+Piece sewn_tube(float radius, float bottom, float top) {
+    constexpr int SIDES = 24;
+    Piece piece{.fitted = true};
+    for (int side = 0; side < SIDES; ++side) {
+        const float angle = TAU * fraction(side, SIDES);
+        for (const float y : {bottom, top}) {
+            piece.add_vertex({radius * std::cos(angle), y, radius * std::sin(angle)}, WHITE, Zone::Main,
+                             BoneWeights::rigid(Bone::Body));
+        }
+    }
+    for (int side = 0; side < SIDES; ++side) {
+        const auto at = [&](int step, int end) { return static_cast<Index>(2 * ((side + step) % SIDES) + end); };
+        piece.add_triangle(at(0, 0), at(1, 0), at(1, 1));
+        piece.add_triangle(at(0, 0), at(1, 1), at(0, 1));
+    }
+    return piece;
+}
+
+TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothesOutline) {
+    const Look look{.build = 120, .role = "guard"};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    const ItemPieces shield("shield_back", clothes, look.frame());
+    const auto strap =
+        std::find_if(shield.begin(), shield.end(), [](const Piece& piece) { return piece.name == "shield_strap"; });
+    ASSERT_NE(strap, shield.end());
+    float low = 10;
+    float high = -10;
+    float furthest = 0;
+    for (std::size_t vertex = 0; vertex < strap->positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(fit, *strap, vertex);
+        low = std::min(low, fitted.y);
+        high = std::max(high, fitted.y);
+        furthest = std::max(furthest, distance_from_axis(fitted));
+    }
+
+    // Cloth that stands out well beyond where the strap lies, and beyond any outline that the clothes of this look
+    // have; the strap comes to lie on it wherever it goes down the trunk.
+    const float thick = furthest + 0.05f;
+    const Piece cloth = sewn_tube(thick, low - 0.05f, high + 0.05f);
+    OverClothes carried(clothes, fit);
+    carried.wear({&cloth, 1});
+    const OverClothes::Carrying carrying = carried.carrying(shield.all());
+    ASSERT_TRUE(carrying.under_straps);
+    const float flat_side = thick * std::cos(PI / 24);
+    int checked = 0;
+    for (std::size_t vertex = 0; vertex < strap->positions.size(); ++vertex) {
+        const V3 placed = carried.placed(*strap, vertex, dress::fitted(fit, *strap, vertex), carrying);
+        if (placed.y > measured.dims.shoulder_y - 0.05f) continue;
+        EXPECT_GT(distance_from_axis(placed), flat_side) << "at y " << placed.y;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+/// A box of the kit skinned to the trunk, as a bag on the back is.
+Piece kit_box(V3 centre, V3 size) {
+    const Geo cube = geo::box_geo();
+    Piece piece{.name = "bag"};
+    for (const V3 corner : cube.positions) {
+        piece.add_vertex(centre + corner * size, WHITE, Zone::Main, BoneWeights::rigid(Bone::Body));
+    }
+    piece.indices = cube.indices;
+    return piece;
+}
+
+TEST(OverClothes, MovesABagOnTheBackAsAWholeOutOverTheClothes) {
+    const Look look{.build = 120};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    const Piece bag = kit_box({0, fit.ref_dims.hip_y + 0.1f, 0.3f}, {0.2f, 0.16f, 0.08f});
+    float nearest = 1;
+    for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(fit, bag, vertex);
+        nearest = std::min(nearest, std::hypot(fitted.x, fitted.z));
+    }
+
+    // Thick clothes, which reach a hand's breadth beyond the bag's face against the back.
+    OverClothes carried(clothes, fit);
+    const float thick = nearest + 0.1f;
+    const Piece cloth = sewn_tube(thick, measured.dims.hip_y - 0.1f, measured.dims.hip_y + 0.3f);
+    carried.wear({&cloth, 1});
+    const V3 moved = carried.moved({&bag, 1});
+    EXPECT_EQ(moved.x, 0) << "straight back";
+    EXPECT_GT(moved.z, 0.1f);
+    for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(fit, bag, vertex);
+        const V3 placed = carried.placed(bag, vertex, fitted, {.moved = moved});
+        EXPECT_EQ(placed, fitted + moved) << "it keeps its shape";
+        EXPECT_GT(std::hypot(placed.x, placed.z), thick) << "corner " << vertex;
+    }
+    EXPECT_EQ(carried.moved({&cloth, 1}), V3{}) << "what is sewn does not move";
+}
+
+TEST(OverClothes, LeavesTheShieldOnTheBackToTheRig) {
+    const Look look{.build = 255, .role = "guard"};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    OverClothes carried(clothes, fit);
+    wear_all(carried, look, measured.outfit, clothes);
+    EXPECT_EQ(carried.moved(ItemPieces("shield_back", clothes, look.frame()).all()), V3{});
+    EXPECT_NE(carried.moved(ItemPieces("sword_hip", clothes, look.frame()).all()), V3{});
+}
+
 TEST(OverClothes, LeavesWhatIsNotAStrapOnTheTrunkAlone) {
     const Piece hand{.name = "hand_l", .positions = {{0.3f, 1, 0}}, .joints = {{Bone::HandL}}, .weights = {{1}}};
     const Piece sewn{
@@ -88,7 +206,7 @@ TEST(OverClothes, LeavesWhatIsNotAStrapOnTheTrunkAlone) {
     const Measurements measured = Measurements::of(look);
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const OverClothes carried(clothes, Fit(look.frame(), measured.dims));
-    EXPECT_EQ(carried.lifted(hand, 0, {0.3f, 1, 0}), (V3{0.3f, 1, 0})) << "a hand does not move with the trunk";
+    EXPECT_EQ(carried.placed(hand, 0, {0.3f, 1, 0}, {}), (V3{0.3f, 1, 0})) << "a hand does not move with the trunk";
 }
 
 }  // namespace

@@ -135,6 +135,12 @@ TEST(Ctx, ARingRoundTheNeckGoesRoundTheNeckOfTheTopAndMovesNoFurtherThanItMust) 
     EXPECT_EQ(front_and_back(loose), front_and_back({.girth = circle(neck.girth.rx + 0.01f)}));
     const Sec unknown = Ctx{}.round_top_neck({.girth = circle(0.01f), .cz = 0.004f}, EASE);
     EXPECT_EQ(front_and_back(unknown), front_and_back({.girth = circle(0.01f), .cz = 0.004f}));
+    // Nor does one round the bare neck above a dress that ends at the shoulders.
+    for (const Top dress : {Top::Gown, Top::Kirtle}) {
+        const Ctx dressed = Ctx::of(dims_of({}), {}, {.outer_top = dress});
+        const Sec bare = dressed.round_top_neck({.y = neck.y, .girth = circle(0.01f), .cz = 0.004f}, EASE);
+        EXPECT_EQ(front_and_back(bare), front_and_back({.girth = circle(0.01f), .cz = 0.004f}));
+    }
 }
 
 TEST(Drape, ClearingHeedsWhereARingIsCentredAndWhetherItSwells) {

@@ -1,0 +1,229 @@
+#include "toon/dress/clothes_reach.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "base/numeric.h"
+#include "toon/math/scalar.h"
+
+namespace ithmoor::toon {
+namespace {
+
+/// A quarter turn is one unit of this measure of direction round the y axis, which grows with the angle from +x
+/// through +z without a trigonometric function: from 0 up to 4.
+float turn_of(V3 point) {
+    const float sum = std::abs(point.x) + std::abs(point.z);
+    if (!(sum > 0)) return 0;
+    const float across = point.x / sum;
+    return point.z >= 0 ? 1 - across : 3 + across;
+}
+
+/// The level unit vector in the direction of a turn.
+V3 direction_of(float turn) {
+    const float across = turn < 2 ? 1 - turn : turn - 3;
+    const float along = turn < 2 ? 1 - std::abs(across) : std::abs(across) - 1;
+    const float length = std::sqrt(across * across + along * along);
+    return {across / length, 0, along / length};
+}
+
+float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
+
+/// Level cross product.
+float across_of(V3 a, V3 b) { return a.x * b.z - a.z * b.x; }
+
+/// A cloak falls over what hangs on the back and at the hips, so it is not what they must clear.
+bool on_trunk_or_legs(Bone bone) {
+    switch (bone) {
+        case Bone::Body:
+        case Bone::FlapFront:
+        case Bone::FlapBack:
+        case Bone::LegL:
+        case Bone::KneeL:
+        case Bone::LegR:
+        case Bone::KneeR: return true;
+        default: return false;
+    }
+}
+
+Bone heaviest(const Piece& piece, Index vertex) {
+    if (piece.bone) return *piece.bone;
+    const Weights& weights = piece.weights[vertex];
+    const auto slot = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+    return piece.joints[vertex][slot];
+}
+
+/// Where a level plane cuts an edge, if it does.
+std::optional<V3> cut_at(float y, V3 from, V3 to) {
+    if ((from.y < y) == (to.y < y)) return std::nullopt;
+    return lerp(from, to, (y - from.y) / (to.y - from.y));
+}
+
+}  // namespace
+
+ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
+    : low_(low),
+      band_(band),
+      keeps_(keeps),
+      rows_(round_toward_zero<std::size_t>(std::max(std::ceil((high - low) / band), 0.0f)) + 1, Row{}),
+      wanted_(rows_.size(), ALL_DIRECTIONS) {}
+
+void ClothesReach::look_towards(std::span<const V3> points) {
+    constexpr int ROUND = DIRECTIONS - 1;
+    std::fill(wanted_.begin(), wanted_.end(), 0);
+    for (const V3 point : points) {
+        // As `at` reads it: between the middles of two directions and of two bands, and one more either side for
+        // what rounds.
+        const float turn = turn_of(point) * PER_TURN - 0.5f;
+        const int first = round_toward_zero<int>(std::floor(turn));
+        std::uint64_t directions = 0;
+        for (int bin = first - 1; bin <= first + 2; ++bin) directions |= std::uint64_t{1} << (bin & ROUND);
+        const std::size_t band = band_of(point.y);
+        for (std::size_t near = band > 0 ? band - 1 : 0; near <= std::min(band + 1, rows_.size() - 1); ++near) {
+            wanted_[near] |= directions;
+        }
+    }
+}
+
+bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
+
+void ClothesReach::add(const Piece& sewn, const Bounds& region) {
+    for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
+        if (!counts(sewn, sewn.indices[corner])) continue;
+        add_within({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
+                    sewn.positions[sewn.indices[corner + 2]]},
+                   region);
+    }
+}
+
+void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& region) {
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    if (top < region.min.y || bottom > region.max.y) return;
+    const Bounds box = Bounds::of(corners);
+    const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.z >= region.min.z &&
+                       box.min.z <= region.max.z;
+    if (!meets) return;
+    std::uint64_t wanted = 0;
+    for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) wanted |= wanted_[band];
+    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(corners) & wanted) == 0)) return;
+    add_triangle(corners);
+}
+
+std::uint64_t ClothesReach::directions_of(const std::array<V3, 3>& corners) {
+    std::array<int, 3> bins{};
+    for (std::size_t at = 0; at < corners.size(); ++at) bins[at] = bin_of(turn_of(corners[at]));
+    std::sort(bins.begin(), bins.end());
+    // Going round, a triangle that does not hold the axis leaves its widest gap between corners uncrossed; one that
+    // holds it, whose gaps are all under a half turn as far as whole directions tell, crosses every direction.
+    const std::array<int, 3> gaps{bins[1] - bins[0], bins[2] - bins[1], DIRECTIONS - (bins[2] - bins[0])};
+    const auto widest = static_cast<std::size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin());
+    if (gaps[widest] <= DIRECTIONS / 2 + 1) return ALL_DIRECTIONS;
+    // The crossed run goes from the corner after the widest gap round to the corner before it.
+    const int from = bins[(widest + 1) % 3];
+    const int count = DIRECTIONS - gaps[widest] + 1;
+    const std::uint64_t run = count >= DIRECTIONS ? ALL_DIRECTIONS : (std::uint64_t{1} << count) - 1;
+    return std::rotl(run, from);
+}
+
+float ClothesReach::at(V3 point) const {
+    const float place = (point.y - low_) / band_;
+    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return 0;
+    const std::size_t band = band_of(point.y);
+    const bool upper_half = place - static_cast<float>(band) >= 0.5f;
+    const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
+
+    // Between the middles of two directions the reach goes linearly from one to the other.
+    const float turn = turn_of(point) * PER_TURN - 0.5f;
+    const float lower = std::floor(turn);
+    const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS);
+    const auto second = (first + 1) % DIRECTIONS;
+    const auto in_row = [&](const Row& row) { return lerp(row[first], row[second], turn - lower); };
+    return std::max(in_row(rows_[band]), in_row(rows_[beside]));
+}
+
+std::vector<V3> ClothesReach::crossed() const {
+    std::vector<V3> points;
+    const std::array<V3, DIRECTIONS>& middle = middles();
+    for (std::size_t band = 0; band < rows_.size(); ++band) {
+        const float y = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        for (std::size_t bin = 0; bin < middle.size(); ++bin) {
+            const float distance = rows_[band][bin];
+            if (distance > 0) points.push_back(middle[bin] * distance + V3{0, y, 0});
+        }
+    }
+    return points;
+}
+
+void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    const float inset = std::min(1e-5f, 0.25f * (top - bottom));
+    if (!(inset > 0) || top < low_) return;
+    const std::size_t first = band_of(bottom);
+    const std::size_t last = band_of(top);
+    for (std::size_t band = first; band <= last; ++band) {
+        if (wanted_[band] == 0) continue;
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        const float y = std::clamp(middle, bottom + inset, top - inset);
+        std::array<V3, 2> ends;
+        std::size_t found = 0;
+        for (std::size_t edge = 0; edge < 3 && found < 2; ++edge) {
+            if (const auto cut = cut_at(y, corners[edge], corners[(edge + 1) % 3])) ends[found++] = *cut;
+        }
+        if (found == 2) add_section(rows_[band], ends[0], ends[1]);
+    }
+}
+
+std::size_t ClothesReach::band_of(float y) const {
+    const float band = std::clamp((y - low_) / band_, 0.0f, static_cast<float>(rows_.size() - 1));
+    return round_toward_zero<std::size_t>(band);
+}
+
+/// Each direction that the level section of a triangle crosses reaches as far as the section does there.
+void ClothesReach::add_section(Row& row, V3 from, V3 to) {
+    // Nothing has crossed where a slot holds 0.
+    const bool nearest = keeps_ == Keeps::Nearest;
+    const auto reach = [&](int bin, float distance) {
+        float& slot = row[static_cast<std::size_t>(bin)];
+        slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
+    };
+    const int first = bin_of(turn_of(from));
+    const int last = bin_of(turn_of(to));
+    reach(first, level_distance(from));
+    reach(last, level_distance(to));
+
+    // The short way round from one end to the other.
+    constexpr int ROUND = DIRECTIONS - 1;
+    static_assert((DIRECTIONS & ROUND) == 0, "the directions wrap round by a mask");
+    const int forwards = (last - first) & ROUND;
+    const int step = forwards <= DIRECTIONS / 2 ? 1 : -1;
+    const int count = step > 0 ? forwards : DIRECTIONS - forwards;
+    const V3 along = to - from;
+    const float out = across_of(from, along);
+    const std::array<V3, DIRECTIONS>& middle = middles();
+    for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
+        const V3 direction = middle[static_cast<std::size_t>(bin)];
+        // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
+        const float facing = across_of(direction, along);
+        const float share = across_of(from, direction);
+        const bool meets =
+            facing > 0 ? share >= 0 && share <= facing && out > 0 : share <= 0 && share >= facing && out < 0;
+        if (meets) reach(bin, out / facing);
+    }
+}
+
+int ClothesReach::bin_of(float turn) { return std::clamp(round_toward_zero<int>(turn * PER_TURN), 0, DIRECTIONS - 1); }
+
+const std::array<V3, ClothesReach::DIRECTIONS>& ClothesReach::middles() {
+    static const std::array<V3, DIRECTIONS> table = [] {
+        std::array<V3, DIRECTIONS> directions;
+        for (int bin = 0; bin < DIRECTIONS; ++bin) {
+            directions[static_cast<std::size_t>(bin)] = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
+        }
+        return directions;
+    }();
+    return table;
+}
+
+}  // namespace ithmoor::toon

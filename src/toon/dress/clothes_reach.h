@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "toon/math/bounds.h"
+#include "toon/mesh/piece.h"
+
+namespace ithmoor::toon {
+
+/// How far out from the trunk's axis the clothes reach, by height and by direction round the axis, as they are sewn
+/// for one body: what a thing carried over them must clear. Only what the trunk and the legs move counts, so that a
+/// sleeve hanging beside the hip is not taken for cloth on it, and a cloak, which falls over what is carried.
+class ClothesReach {
+public:
+    static constexpr Bounds EVERYWHERE{V3::all(-std::numeric_limits<float>::infinity()),
+                                       V3::all(std::numeric_limits<float>::infinity())};
+
+    /// What each height and direction keeps of what crosses it: the clothes, how far they reach out; a thing carried
+    /// over them, how near it comes to the axis.
+    enum class Keeps : std::uint8_t { Farthest, Nearest };
+
+    /// Between two heights, in level bands of this height; outside them nothing reaches out.
+    ClothesReach(float low, float high, float band, Keeps keeps = Keeps::Farthest);
+
+    /// Takes in from now on only what lies in the directions from the axis in which it will be asked about these
+    /// points.
+    void look_towards(std::span<const V3> points);
+
+    /// Whether the triangle of a sewn piece with this first corner is cloth that what is carried must clear.
+    [[nodiscard]] static bool counts(const Piece& sewn, Index corner);
+
+    /// Takes in the triangles of a sewn piece that count, or only those that reach into a region.
+    void add(const Piece& sewn, const Bounds& region = EVERYWHERE);
+
+    /// Takes in one triangle that counts, if it reaches into a region.
+    void add_within(const std::array<V3, 3>& corners, const Bounds& region);
+
+    /// Takes in one triangle, whatever moves it.
+    void add_triangle(const std::array<V3, 3>& corners);
+
+    /// How far from the axis the clothes reach at the height of `point` and in its direction; 0 where none are worn.
+    [[nodiscard]] float at(V3 point) const;
+
+    /// A point in the middle of each height and direction that something crosses, as far from the axis as is kept.
+    [[nodiscard]] std::vector<V3> crossed() const;
+
+private:
+    static constexpr int DIRECTIONS = 64;
+    static constexpr float PER_TURN = DIRECTIONS / 4.0f;  ///< Directions to a quarter turn.
+
+    static constexpr std::uint64_t ALL_DIRECTIONS = ~std::uint64_t{0};
+    static_assert(DIRECTIONS == 64, "one bit of a mask for each direction");
+
+    using Row = std::array<float, DIRECTIONS>;
+
+    void add_section(Row& row, V3 from, V3 to);
+    /// The directions that a triangle crosses, one bit each.
+    [[nodiscard]] static std::uint64_t directions_of(const std::array<V3, 3>& corners);
+    [[nodiscard]] std::size_t band_of(float y) const;
+    [[nodiscard]] static int bin_of(float turn);
+    /// The level unit vector through the middle of each direction.
+    [[nodiscard]] static const std::array<V3, DIRECTIONS>& middles();
+
+    float low_;
+    float band_;
+    Keeps keeps_;
+    std::vector<Row> rows_;              ///< One for each band of height, bottom first.
+    std::vector<std::uint64_t> wanted_;  ///< Of each band, one bit for each direction that counts.
+};
+
+}  // namespace ithmoor::toon
