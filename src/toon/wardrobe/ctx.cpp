@@ -23,6 +23,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .cloak = outfit.cloak.has_value(),
         .belt = outfit.belt.has_value() && !outfit.apron,
     };
+    if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
     const auto collar = tops::collar_of(outfit.outer_top, outfit.mail);
     if (collar && !quality.is_far()) ctx.collar = tops::collar_sections(dims, *collar);

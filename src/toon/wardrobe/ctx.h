@@ -23,7 +23,10 @@ struct Ctx {
     bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
     bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
+    /// Round a tabard, whose panels hang open at the sides, it is the girth of the panels over the top under them.
     Sections top;
+    /// Under a tabard, the closed body of the top that shows at its sides; none under any other.
+    Sections beneath;
     /// The collar that stands outermost at the neck, as it is sewn at this level; none when nothing worn has one.
     Sections collar;
 

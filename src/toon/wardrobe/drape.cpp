@@ -206,9 +206,11 @@ Skin joint_ramp(Bone upper, Bone lower, float joint_y) {
     };
 }
 
-Skin skirt_skin(const Dims& dims) {
-    return [&dims](V3 position, const geo::Spoke& spoke) -> BoneWeights {
-        const float hanging = smoothstep((dims.hip_y + 0.04f - position.y) / 0.12f);
+Skin skirt_skin(const Dims& dims) { return skirt_skin(dims, held_above(dims)); }
+
+Skin skirt_skin(const Dims& dims, float held) {
+    return [&dims, held](V3 position, const geo::Spoke& spoke) -> BoneWeights {
+        const float hanging = smoothstep((held - position.y) / (held - hangs_free_below(dims)));
         if (hanging <= 0) return BoneWeights::rigid(Bone::Body);
         const float in_front = smoothstep(-0.3f, 0.3f, spoke.cos);
         return {{Bone::Body, Bone::FlapFront, Bone::FlapBack},
