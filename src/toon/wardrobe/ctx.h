@@ -27,6 +27,8 @@ struct Ctx {
     Sections top;
     /// Under a tabard, the closed body of the top that shows at its sides; none under any other.
     Sections beneath;
+    /// The collar that stands outermost at the neck, as it is sewn at this level; none when nothing worn has one.
+    Sections collar;
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 
@@ -63,6 +65,10 @@ struct Ctx {
 
     /// The same for a lathe that nothing swells, which must lie on the clothes as they are once swollen.
     [[nodiscard]] Girth on_swollen_clothes(float y, float ease, float cz) const;
+
+    /// Round the collar that stands at the neck, centred as it is on the neck's axis, with this much more ease; none
+    /// where it does not reach.
+    [[nodiscard]] Girth collar_at(float y, float ease) const;
 
     /// A ring round the neck just above the shoulders, widened and moved back or forth as little as it takes to go
     /// round the outermost top, where that ends at the neck, with this much ease.

@@ -11,6 +11,12 @@
 namespace ithmoor::toon::wardrobe::tops {
 namespace {
 
+constexpr CollarSpec SHIRT_COLLAR{.height = 0.034f, .spread = 0.012f};
+constexpr CollarSpec TUNIC_COLLAR{.paint = LINING, .height = 0.03f, .spread = 0.01f};
+constexpr CollarSpec ROBE_COLLAR{.height = 0.045f, .spread = 0.02f};
+constexpr CollarSpec GAMBESON_COLLAR{.height = 0.05f, .spread = 0.02f};
+constexpr CollarSpec MAIL_COLLAR{.height = 0.024f, .spread = 0.01f};
+
 /// Where a long sleeve ends.
 float at_wrist(const Dims& dims) { return wrist_y(dims) + 0.012f; }
 
@@ -34,7 +40,7 @@ TopCut shirt_cut(const Dims& dims) {
 void shirt(const Ctx& ctx, Mesh& mesh, const ShirtSleeves& cut) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, shirt_cut(dims));
-    collar(ctx, mesh, {.height = 0.034f, .spread = 0.012f});
+    collar(ctx, mesh, SHIRT_COLLAR);
     sleeves(ctx, mesh,
             {.end = cut.end, .cuff = cut.cuff, .ease_top = 0.008f, .ease_end = 0.006f, .billow = cut.billow});
     laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.1f, .ease = 0.01f, .shade = 0.85f});
@@ -51,7 +57,7 @@ TopCut tunic_cut(const Dims& dims, const Hang& hang) {
 void tunic(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, tunic_cut(dims, hang));
-    collar(ctx, mesh, {.paint = LINING, .height = 0.03f, .spread = 0.01f});
+    collar(ctx, mesh, TUNIC_COLLAR);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
              .cuff = {.height = 0.026f, .ease = 0.004f},
@@ -289,7 +295,7 @@ void robe(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Robe, dims);
     trunk(ctx, mesh, robe_cut(dims));
-    collar(ctx, mesh, {.height = 0.045f, .spread = 0.02f});
+    collar(ctx, mesh, ROBE_COLLAR);
     front_band(ctx, mesh, hang);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
@@ -314,7 +320,7 @@ void gambeson(const Ctx& ctx, Mesh& mesh) {
     const TopCut cut = gambeson_cut(dims, ctx.quality);
     const float quilt = cut.spec.quilt;
     trunk(ctx, mesh, cut);
-    collar(ctx, mesh, {.height = 0.05f, .spread = 0.02f});
+    collar(ctx, mesh, GAMBESON_COLLAR);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
              .cuff = {.height = 0.03f, .ease = 0.006f},
@@ -329,7 +335,7 @@ void gambeson(const Ctx& ctx, Mesh& mesh) {
 void mail(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, mail_cut(dims));
-    collar(ctx, mesh, {.height = 0.024f, .spread = 0.01f});
+    collar(ctx, mesh, MAIL_COLLAR);
     sleeves(ctx, mesh,
             {.end = elbow_y(dims) - 0.01f,
              .cuff = {.height = 0.016f, .ease = 0.004f},
@@ -343,6 +349,21 @@ void tabard_front(const Ctx& ctx, Mesh& mesh) {
 }
 
 void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
+
+std::optional<CollarSpec> collar_of(Top top, bool mail_under) {
+    switch (top) {
+        case Top::TunicShort:
+        case Top::TunicLong: return TUNIC_COLLAR;
+        case Top::Gambeson: return GAMBESON_COLLAR;
+        case Top::Robe: return ROBE_COLLAR;
+        case Top::Gown:
+        case Top::Kirtle: return mail_under ? std::optional(MAIL_COLLAR) : std::nullopt;
+        case Top::None:
+        case Top::Jerkin:
+        case Top::Tabard: break;
+    }
+    return mail_under ? MAIL_COLLAR : SHIRT_COLLAR;
+}
 
 Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
     const Dims& dims = ctx.dims;

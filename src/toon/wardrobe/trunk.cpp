@@ -244,22 +244,25 @@ void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> b
     cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
 }
 
-void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
-    if (ctx.quality.is_far()) return;
+Sections collar_sections(const Dims& dims, const CollarSpec& spec) {
     const auto ring = [&](float y, float radius) {
         return Sec{.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = spec.paint};
     };
-    const float neck = ctx.dims.neck_r;
-    const float foot = neckline_y(ctx.dims);
+    const float neck = dims.neck_r;
+    const float foot = neckline_y(dims);
     const Sec edge = ring(foot + spec.height, 1.03f * neck + 0.012f);
-    const Sections sections{
-        ring(foot, neck_base_r(ctx.dims) + 0.024f + spec.spread),
+    return {
+        ring(foot, neck_base_r(dims) + 0.024f + spec.spread),
         ring(foot + spec.height / 2, 1.08f * neck + 0.016f + spec.spread / 2),
         edge,
         edge,
         ring(edge.y - 0.004f, neck + 0.003f),
     };
-    mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
+}
+
+void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
+    if (ctx.quality.is_far()) return;
+    mesh.lathe(collar_sections(ctx.dims, spec), {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
 }
 
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {

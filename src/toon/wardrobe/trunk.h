@@ -79,6 +79,13 @@ struct CollarSpec {
 /// A standing collar that turns in over its top edge; nothing when far.
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
 
+/// The sections that `collar` lathes, from its foot up over its edge and down inside it.
+[[nodiscard]] Sections collar_sections(const Dims& dims, const CollarSpec& spec);
+
+/// The collar that stands outermost at the neck of the tops worn: the outermost top's own, or where it has none, that
+/// of the mail or the shirt under it; none where nothing worn has one.
+[[nodiscard]] std::optional<CollarSpec> collar_of(Top top, bool mail_under);
+
 struct LacesSpec {
     float top = 0;
     float bottom = 0;  ///< Above the pelvis. The length down to here sets how many crossings there are.

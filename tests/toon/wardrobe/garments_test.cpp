@@ -195,10 +195,10 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"cap",          {7.1112, 268.8948, 7.6980}},
         {"woolcap",      {5.2821, 204.2038, 5.4965}},
         {"hat",          {24.8934, 679.6189, 26.4105}},
-        {"coif",         {22.5905, 518.2876, 16.6366}},
-        {"scarf",        {23.9267, 629.2370, 27.3724}},
+        {"coif",         {22.7034, 518.2876, 16.6366}},
+        {"scarf",        {23.9267, 629.2370, 27.7035}},
         {"hood",         {30.5471, 746.7342, 37.9892}},
-        {"mailcoif",     {33.3224, 576.4328, 22.7969}},
+        {"mailcoif",     {33.3491, 576.4328, 22.9253}},
         {"shirt_long",   {66.3683, 590.5253, 42.0469}},
         {"shirt_rolled", {59.2295, 567.6617, 41.0382}},
         {"tunic_short",  {71.9806, 608.5533, 46.9448}},
@@ -212,7 +212,7 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"tabard",       {24.9415, 289.6770, 53.1331}},
         {"cloak",        {71.5022, 296.9540, 47.3975}},
         {"mantle",       {24.0055, 237.6756, 20.2910}},
-        {"hood_down",    {11.2205, 287.5396, 32.4166}},
+        {"hood_down",    {11.5518, 287.5396, 32.7565}},
         {"belt",         {9.1538, 90.2448, 16.0395}},
         {"pouch",        {44.6565, 124.6360, 7.4780}},
         {"apron_shop",   {30.0405, 171.9049, 28.7544}},
@@ -311,6 +311,46 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
             if (!contains(piece.positions[vertex])) continue;
             EXPECT_EQ(weight_on(piece, vertex, bone), 1);
             EXPECT_NEAR(piece.sway[vertex], sway, 1e-4);
+        }
+    }
+}
+
+/// Whether a point lies inside the level cut through a head at its height, found by walking round the cut's outline
+/// in small steps. The point is relative to the head joint.
+bool inside_head(const Egg& egg, V3 at) {
+    constexpr int STEPS = 720;
+    const float polar = egg.polar_at(at.y);
+    bool inside = false;
+    V3 previous = egg.point(polar, -PI, 0);
+    for (int step = 1; step <= STEPS; ++step) {
+        const V3 next = egg.point(polar, -PI + TAU * static_cast<float>(step) / STEPS, 0);
+        const bool crosses = (previous.z > at.z) != (next.z > at.z);
+        if (crosses && at.x < previous.x + (at.z - previous.z) / (next.z - previous.z) * (next.x - previous.x)) {
+            inside = !inside;
+        }
+        previous = next;
+    }
+    return inside;
+}
+
+TEST(Wardrobe, NothingWornOnTheHeadLiesInsideIt) {
+    // Ties, knots and beads as well as the cloth, on heads as narrow and as broad in the jaw as sliders make them.
+    // Cloth round the neck passes under the chin, so only what lies above the neck is looked at.
+    constexpr float ABOVE_NECK = 0.03f;
+    const Sliders bodies[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.5f}};
+    for (const Sliders& sliders : bodies) {
+        const Dims dims = dims_of(sliders);
+        for (const std::string_view name : {"cap", "woolcap", "hat", "coif", "scarf", "hood", "mailcoif"}) {
+            for (const Level level : enum_values<Level>) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", " << name_of(level) << ", stoutness " << sliders.stoutness);
+                const Piece piece = sewn(name, {level}, dims).front();
+                const auto in_head = [&](V3 at) {
+                    const V3 on_head = at - V3{0, dims.neck_y, 0};
+                    return on_head.y > ABOVE_NECK && inside_head(dims.egg(), on_head);
+                };
+                EXPECT_TRUE(std::none_of(piece.positions.begin(), piece.positions.end(), in_head));
+            }
         }
     }
 }
