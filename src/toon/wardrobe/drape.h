@@ -96,8 +96,11 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
 /// Skirts follow the body down to here, a little below the pelvis.
 [[nodiscard]] constexpr float held_above(const Dims& dims) { return dims.hip_y + 0.04f; }
 
+/// The height over which they are handed from the body to the flaps.
+inline constexpr float HANDED_OVER = 0.12f;
+
 /// And hang from the flaps alone below here.
-[[nodiscard]] constexpr float hangs_free_below(const Dims& dims) { return dims.hip_y - 0.08f; }
+[[nodiscard]] constexpr float hangs_free_below(const Dims& dims) { return held_above(dims) - HANDED_OVER; }
 
 /// Follows the body down to the hips, and below them the front and the back flap, which share the sides.
 [[nodiscard]] Skin skirt_skin(const Dims& dims);

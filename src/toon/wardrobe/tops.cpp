@@ -208,10 +208,11 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
     }
 }
 
-/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
-/// mail and standing off the top under them as that is sewn.
+/// Where a tabard's panels begin, just over the shoulders.
 float tabard_top(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
+/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
+/// mail and standing off the top under them as that is sewn.
 Sections tabard_sections(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Tabard, dims);
