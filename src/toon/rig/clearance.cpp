@@ -28,6 +28,9 @@ constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 /// How high above the ground a hem is kept when the body sits low.
 constexpr float HEM_CLEARANCE = 0.003f;
 
+/// A share of a point's weight below which raising its bone would move it too little to help.
+constexpr float SLIGHT_SHARE = 0.1f;
+
 V3 position_of(const LimbProbe& probe, const PerBone<M4>& bones) {
     V3 position;
     for (std::size_t slot = 0; slot < probe.joints.size(); ++slot) {
@@ -164,6 +167,31 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
         }
     }
     return swing;
+}
+
+float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
+                       std::span<const Placed> moved) {
+    // Whatever else the hem holds stays as the trunk carries it.
+    const auto place = [&](Bone bone) {
+        for (const Placed& each : moved) {
+            if (each.bone == bone) return each.place;
+        }
+        return body * rig.skel.rests[bone];
+    };
+    float raise = 0;
+    for (const LimbProbe& point : points) {
+        float on_raised = 0;
+        float height = 0;
+        for (std::size_t slot = 0; slot < point.joints.size(); ++slot) {
+            const float weight = point.weights[slot];
+            if (weight <= 0) continue;
+            if (point.joints[slot] == raised) on_raised += weight;
+            height += weight * height_in(place(point.joints[slot]), point.offsets[slot]);
+        }
+        // What the raised bone hardly carries is another's to keep off the ground.
+        if (on_raised > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - height) / on_raised);
+    }
+    return raise;
 }
 
 V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {

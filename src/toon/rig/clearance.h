@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "toon/rig/pose.h"
 #include "toon/rig/rig_info.h"
@@ -16,6 +17,18 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 /// The least swing back, in radians, of the cloth at the rear that hangs from `bone` (the back flap or the cloak), that
 /// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+
+/// Where a bone that cloth hangs from is placed, in the figure's space.
+struct Placed {
+    Bone bone;
+    M4 place;
+};
+
+/// How far straight up `raised` must be moved to keep `points` of the cloth that it carries off the ground, while the
+/// trunk, placed by `body`, sits low and the bones that carry the cloth are placed as `moved` says; 0 while it hangs
+/// clear. Where cloth hangs partly from another bone, only the share of `raised` rises.
+[[nodiscard]] float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
+                                     std::span<const Placed> moved);
 
 /// Where the shield hangs on the back: left of a satchel, and behind the cloth, whose bones have these rotations.
 [[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak);

@@ -1,6 +1,7 @@
 #include "toon/rig/equipment.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,14 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "toon/body/torso.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/over_clothes.h"
+#include "toon/rig/limbs.h"
 #include "toon/rig/outline.h"
+#include "toon/rig/stances.h"
+#include "toon/wardrobe/measures.h"
 
 namespace ithmoor::toon::equipment {
 namespace {
@@ -53,7 +58,71 @@ private:
     std::map<Key, LimbProbe> probes_;
 };
 
+/// Cloth that a bone moves this little is left to the bones that move it more.
+constexpr float SLIGHT_WEIGHT = 0.1f;
+
 void enclose(std::optional<Bounds>& box, V3 point) { box = box ? box->with(point) : Bounds{point, point}; }
+
+/// Keeps the vertices that reach furthest down, and down towards either side, the front and the back: one of them is
+/// lowest however the bones that carry them turn as the figure sits.
+class LowestSurvey {
+public:
+    explicit LowestSurvey(const Fit& fit) : fit_(fit) {}
+
+    void add(V3 position, const Joints& joints, const Weights& weights) {
+        for (std::size_t way = 0; way < WAYS.size(); ++way) {
+            const float reach = dot(WAYS[way], position);
+            if (!furthest_[way] || reach > furthest_[way]->reach) furthest_[way] = {reach, position, joints, weights};
+        }
+    }
+
+    [[nodiscard]] std::vector<LimbProbe> probes() const {
+        std::vector<LimbProbe> probes;
+        for (const std::optional<Vertex>& vertex : furthest_) {
+            if (!vertex) continue;
+            LimbProbe probe{.weights = vertex->weights, .joints = vertex->joints};
+            for (std::size_t slot = 0; slot < probe.joints.size(); ++slot) {
+                probe.offsets[slot] = vertex->position - fit_.joints[probe.joints[slot]];
+            }
+            const auto same = [&](const LimbProbe& kept) { return kept.offsets == probe.offsets; };
+            if (std::ranges::none_of(probes, same)) probes.push_back(probe);
+        }
+        return probes;
+    }
+
+private:
+    struct Vertex {
+        float reach;
+        V3 position;
+        Joints joints;
+        Weights weights;
+    };
+
+    static constexpr auto WAYS = [] {
+        std::array<V3, 15> ways{};
+        std::size_t at = 0;
+        for (const float across : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+            for (const float along : {-1.0f, 0.0f, 1.0f}) ways[at++] = {across, -1, along};
+        }
+        return ways;
+    }();
+
+    const Fit& fit_;
+    std::array<std::optional<Vertex>, WAYS.size()> furthest_;
+};
+
+bool carries(const Joints& joints, const Weights& weights, Bone bone, float least) {
+    float share = 0;
+    for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+        if (joints[slot] == bone) share += weights[slot];
+    }
+    return share > least;
+}
+
+V3 front_fold(const Dims& dims) {
+    const float y = wardrobe::pelvis_y(dims);
+    return {0, y, bulged(dims, {0, y, -dims.pelvis_r * dims.depth}).z};
+}
 
 /// Goes over everything that one character wears, vertex by vertex.
 class GearSurvey {
@@ -97,6 +166,10 @@ public:
         gear_.left = left_.probes();
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
+        gear_.front_hem = hem_.probes();
+        gear_.front_fold = front_fold(fit_.dims);
+        gear_.cloak_hem = cloak_hem_.probes();
+        gear_.seat_on_ground = seat_;
         return std::move(gear_);
     }
 
@@ -119,11 +192,14 @@ private:
         const bool is_scabbard = dress::is_scabbard(piece);
         const std::vector<V3>* known = carrying ? carrying->fitted_of(piece) : nullptr;
         rig::OutlineSurvey::OfPiece outline = outline_.of(piece);
+        // A scabbard swings on its own bone, whatever its vertices say.
+        const std::optional<Bone> carried_by = is_scabbard ? Bone::Scabbard : piece.bone;
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             const V3 fitted = known ? (*known)[vertex] : dress::fitted(fit_, piece, vertex);
             const V3 position = carrying ? carried_.placed(piece, vertex, fitted, *carrying) : fitted;
             add_probe(position, piece.joints[vertex], piece.weights[vertex]);
             outline.add(vertex, position);
+            add_lowest(piece, carried_by, vertex, position);
             if (piece.bone == Bone::ShieldBack) {
                 enclose(gear_.shield_back, position);
             } else if (is_scabbard) {
@@ -136,6 +212,41 @@ private:
         }
     }
 
+    /// What may come nearest the ground as the figure sits. `carried_by` is the one bone that carries a rigid piece.
+    void add_lowest(const Piece& piece, std::optional<Bone> carried_by, std::size_t vertex, V3 position) {
+        if (carried_by) {
+            const BoneWeights rigid = BoneWeights::rigid(*carried_by);
+            add_seat(position, rigid.joints, rigid.weights);
+            return;
+        }
+        const Joints& joints = piece.joints[vertex];
+        const Weights& weights = piece.weights[vertex];
+        add_seat(position, joints, weights);
+        if (carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT)) hem_.add(position, joints, weights);
+        if (carries(joints, weights, Bone::Cloak, SLIGHT_WEIGHT)) cloak_hem_.add(position, joints, weights);
+    }
+
+    /// What the trunk and the thighs alone carry, as it lies when the figure sits on the ground. Nothing above the
+    /// hips comes low enough to count.
+    void add_seat(V3 position, const Joints& joints, const Weights& weights) {
+        constexpr float STRAY_WEIGHT = 0.001f;
+        if (position.y > fit_.dims.hip_y) return;
+        V3 seated;
+        for (std::size_t slot = 0; slot < joints.size(); ++slot) {
+            const Bone bone = joints[slot];
+            if (weights[slot] <= STRAY_WEIGHT) continue;
+            if (bone == Bone::Body) {
+                seated += weights[slot] * position;
+                continue;
+            }
+            if (bone != Bone::LegL && bone != Bone::LegR) return;
+            const V3 hip = fit_.joints[bone];
+            seated += weights[slot] * (hip + (bone == Bone::LegL ? left_thigh_ : right_thigh_) * (position - hip));
+        }
+        const float height = (lean_ * seated).y;
+        seat_ = std::min(seat_.value_or(height), height);
+    }
+
     void add_probe(V3 position, const Joints& joints, const Weights& weights) {
         for (const Side& side : SIDES) {
             const bool below_elbow = joints.front() == side.elbow || joints.front() == side.hand;
@@ -144,7 +255,6 @@ private:
     }
 
     void add_back_cloth(V3 position, const Joints& joints, const Weights& weights) {
-        constexpr float SLIGHT_WEIGHT = 0.1f;
         const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f &&
                               behind_shield(position.y);
         for (std::size_t slot = 0; slot < joints.size(); ++slot) {
@@ -170,6 +280,12 @@ private:
     ProbeGrid left_;
     ProbeGrid right_;
     rig::OutlineSurvey outline_{fit_};
+    LowestSurvey hem_{fit_};
+    LowestSurvey cloak_hem_{fit_};
+    std::optional<float> seat_;
+    M3 lean_ = rig::joint_rotation(rig::GROUND_LEAN);
+    M3 left_thigh_ = rig::joint_rotation(rig::ground_leg(LEFT).hip);
+    M3 right_thigh_ = rig::joint_rotation(rig::ground_leg(RIGHT).hip);
 };
 
 }  // namespace

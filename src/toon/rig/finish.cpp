@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "base/smoothstep.h"
 #include "toon/anatomy/anatomy.h"
@@ -15,6 +16,8 @@ namespace {
 /// A shut lid turns down from its open tilt to cover the front of the eye.
 constexpr float SHUT_LID = -(PI / 2 + LID_TILT);
 constexpr float SHIELD_YAW = 0.15f;
+/// How far a cloak may be gathered up off the ground, about a quarter of its length.
+constexpr float MOST_CLOAK_RAISE = 0.1f;
 const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
@@ -62,14 +65,36 @@ M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
+/// Folding about the front of the trunk rather than the axis of the hips moves the flap by this, besides turning it.
+V3 fold_shift(const M3& front_flap, V3 fold, V3 joint) { return (fold - joint) - front_flap * (fold - joint); }
+
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
     const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
-    frame.rotations[Bone::FlapFront] = Quat::of(front_flap_rotation(anim, pose, lift > 0));
+    const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
+    frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
+    if (!anim.gear.front_hem.empty()) {
+        const M4 rear{.basis = back_flap, .origin = anim.skel.offsets[Bone::FlapBack]};
+        const V3 joint = anim.skel.offsets[Bone::FlapFront];
+        const M4 folded{.basis = front_flap, .origin = joint + fold_shift(front_flap, anim.gear.front_fold, joint)};
+        const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, body * folded}, {Bone::FlapBack, body * rear}}};
+        const float raise = rig::raise_off_ground(anim, anim.gear.front_hem, Bone::FlapFront, body, flaps);
+        frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
+    }
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
     frame.rotations[Bone::Cloak] = Quat::of(cloak);
+    if (!anim.gear.cloak_hem.empty()) {
+        const M4 hung{.basis = cloak, .origin = anim.skel.offsets[Bone::Cloak]};
+        const std::array<rig::Placed, 1> cape{{{Bone::Cloak, body * hung}}};
+        // Raised further, it would crumple over the shoulders; once the figure lies down, it rests on its cloak as it
+        // does on all that it wears.
+        const float raise =
+            std::min(rig::raise_off_ground(anim, anim.gear.cloak_hem, Bone::Cloak, body, cape), MOST_CLOAK_RAISE) *
+            (1 - anim.down);
+        frame.positions[Bone::Cloak] = hung.origin + raise * body.basis.rows[1];
+    }
     frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);
 }
 

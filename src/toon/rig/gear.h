@@ -37,6 +37,17 @@ struct Gear {
     std::vector<LimbProbe> left;
     std::vector<LimbProbe> right;
     BackCloth back;
+    /// Where cloth in front folds as the thighs lift it: where it leaves the body, at the front of the trunk where that
+    /// is widest below the waist. Turned about the axis of the hips instead, the front of a skirt would rise up the
+    /// belly and over the belt, where it should come to lie on the lap.
+    V3 front_fold;
+    /// Of the cloth that the front flap carries, the points that come nearest the ground as the flaps swing.
+    std::vector<LimbProbe> front_hem;
+    /// The same of the cloth that the cloak bone carries.
+    std::vector<LimbProbe> cloak_hem;
+    /// How far above the trunk's own origin the lowest point of what the trunk and the thighs carry lies while the
+    /// figure sits on the ground; none if they carry nothing.
+    std::optional<float> seat_on_ground;
     std::optional<Bounds> shield_back;
     std::optional<Bounds> satchel;  ///< The bag at the right hip, without its strap.
     std::optional<Bounds> scabbard;

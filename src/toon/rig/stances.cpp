@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/smoothstep.h"
 #include "toon/math/scalar.h"
@@ -12,6 +13,9 @@ namespace ithmoor::toon::rig {
 namespace {
 
 constexpr float SEAT_HEIGHT = 0.44f;  ///< In the world: a seat does not grow with the figure's scale.
+
+/// What is left between the ground and the seat of a figure that sits on it; its breathing rocks it by less.
+constexpr float SEAT_CLEARANCE = 0.005f;
 
 /// `right` is for the right hand; the left one mirrors it.
 void reach_with_both_hands(Pose& pose, const Dims& dims, V3 right) {
@@ -93,15 +97,21 @@ Pose seated_pose(const Anim& anim) {
     return pose;
 }
 
+/// How high the hip joints are when the figure sits on the ground: on its thighs, or on the seat of what it wears where
+/// that reaches lower.
+float hip_height_on_ground(const Anim& anim) {
+    const float bare = sitting_hip_height(anim.dims);
+    const std::optional<float> seat = anim.gear.seat_on_ground;
+    return seat ? std::max(bare, anim.dims.hip_y - *seat + SEAT_CLEARANCE) : bare;
+}
+
 /// The legs stretch out in front, and the hands lie on the thighs.
 Pose on_ground_pose(const Anim& anim) {
     const Dims& dims = anim.dims;
-    Pose pose{.shift = {.y = sitting_hip_height(dims) - dims.hip_y + 0.004f * anim.wave(1.5, 6)},
-              .body = {.x = -0.08f},
+    Pose pose{.shift = {.y = hip_height_on_ground(anim) - dims.hip_y + 0.004f * anim.wave(1.5, 6)},
+              .body = GROUND_LEAN,
               .head = {.x = 0.02f, .y = 0.25f * anim.wave(0.3, 1)}};
-    for (const Side& side : SIDES) {
-        pose.set_leg(side, {.hip = {.x = 1.78f, .z = side.sign * 0.16f}, .knee = {.x = -0.25f}, .foot = {.x = 0.15f}});
-    }
+    for (const Side& side : SIDES) pose.set_leg(side, ground_leg(side));
     reach_with_both_hands(pose, dims, {dims.hip_x + 0.06f, dims.thigh_r + dims.hip_y + 0.07f, -0.5f * dims.thigh_len});
     return pose;
 }

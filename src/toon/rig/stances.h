@@ -7,6 +7,12 @@
 
 namespace ithmoor::toon::rig {
 
+/// How a figure sits on the ground: its trunk leans forward a little, and its legs stretch out before it.
+inline constexpr V3 GROUND_LEAN{.x = -0.08f};
+[[nodiscard]] constexpr LegAngles ground_leg(const Side& side) {
+    return {.hip = {.x = 1.78f, .z = side.sign * 0.16f}, .knee = {.x = -0.25f}, .foot = {.x = 0.15f}};
+}
+
 /// Where the right hand is on guard, which is also where a strike starts and ends.
 [[nodiscard]] V3 guard_point(const Dims& dims);
 

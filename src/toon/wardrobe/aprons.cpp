@@ -43,8 +43,9 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     const int segments = ctx.quality.count(10, 6, 6);
     clear_between(
         ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; }, side_of(segments, SKIRT_ARC));
-    mesh.lathe(sections,
-               {.segments = segments, .skin = skirt_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = SKIRT_ARC});
+    mesh.lathe(
+        sections,
+        {.segments = segments, .skin = skirt_skin(ctx.dims, waist), .shape = body_bulge(ctx.dims), .arc = SKIRT_ARC});
 }
 
 /// The bib, whose top ring the straps start from.

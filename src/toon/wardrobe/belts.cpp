@@ -37,12 +37,13 @@ void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
         bottom.z = std::min(bottom.z, top.z + (on_clothes(top.y - t * LENGTH) - top.z) / t);
     }
     const float lean = std::atan2(top.z - bottom.z, LENGTH);
+    // Where the cloth under it swings forward, it lies on that cloth.
+    const Skin hanging = skirt_skin(ctx.dims, top.y);
     mesh.box({.origin = (top + bottom) / 2,
               .basis = M3::about_x(lean) * M3::about_z(0.06f),
               .scale = {0.026f, LENGTH, 0.005f}},
-             CLOTH, Bone::Body);
-    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK,
-             Bone::Body);
+             CLOTH, hanging);
+    mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK, hanging);
 }
 
 }  // namespace
@@ -84,15 +85,17 @@ void pouch(const Ctx& ctx, Mesh& mesh) {
     const float y = hip - 0.03f;
     const int segments = ctx.quality.count(8, 6, 6);
 
+    // It hangs over the cloth at the hip, and swings with it where that hangs from the flaps.
+    const Skin hanging = skirt_skin(ctx.dims);
     const Geo bag = geo::sphere(segments, ctx.quality.count(6, 6, 6));
-    mesh.geo(bag, {.origin = {x, y, -0.045f}, .scale = {0.036f, 0.05f, 0.04f}}, LEATHER, Bone::Body);
+    mesh.geo(bag, {.origin = {x, y, -0.045f}, .scale = {0.036f, 0.05f, 0.04f}}, LEATHER, hanging);
     if (ctx.quality.is_near()) {
         const Place flap{.origin = {x, y + 0.02f, -0.047f}, .scale = {0.039f, 0.028f, 0.043f}};
         const Place loop{.origin = {x + 0.004f, y + 0.062f, -0.043f}, .scale = {0.012f, 0.07f, 0.006f}};
         const Place stud{.origin = {x, y + 0.004f, -0.091f}, .scale = V3::all(0.007f)};
-        mesh.geo(geo::sphere(segments, 4), flap, TRIM, Bone::Body);
-        mesh.box(loop, LEATHER, Bone::Body);
-        mesh.geo(geo::sphere(5, 3), stud, BRASSWORK, Bone::Body);
+        mesh.geo(geo::sphere(segments, 4), flap, TRIM, hanging);
+        mesh.box(loop, LEATHER, hanging);
+        mesh.geo(geo::sphere(5, 3), stud, BRASSWORK, hanging);
     }
     mesh.loosen(0.3f, [hip](V3 position) { return position.y < hip - 0.05f; });
 }

@@ -201,8 +201,17 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const float shoulder = dims.shoulder_y;
     const float rim = shoulder + 0.066f;
+    const int segments = ctx.quality.count(14, 8, 6);
     const auto over_clothes = [&](float y, float radius, float cz) {
         return wider(circle(radius), ctx.on_swollen_clothes(y, HOOD_EASE, cz));
+    };
+    // The lining turns down inside the cowl round the collar that stands up through it, which may meet the middles
+    // of the lining's flat sides with its corners.
+    const float flat_side = std::cos(side_of(segments) / 2);
+    const auto round_collar = [&](Sec lining) {
+        const Girth collar = ctx.collar_at(lining.y, HOOD_EASE);
+        lining.girth = wider(lining.girth, {collar.rx / flat_side, collar.rz / flat_side});
+        return lining;
     };
     Sections cowl{
         {.y = shoulder - 0.07f,
@@ -216,10 +225,10 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         ctx.round_top_neck({.y = neckline_y(dims), .girth = circle(neck_base_r(dims) + 0.05f), .cz = 0.008f},
                            HOOD_EASE),
         {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.032f), .cz = Dims::NECK_Z, .paint = TRIM},
-        {.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING},
-        {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING},
+        round_collar({.y = rim, .girth = circle(1.12f * dims.neck_r + 0.012f), .cz = Dims::NECK_Z, .paint = LINING}),
+        round_collar(
+            {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING}),
     };
-    const int segments = ctx.quality.count(14, 8, 6);
     clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(segments), Pinned::None, Swelling::None);
     mesh.lathe(cowl, {.segments = segments, .skin = follows(Bone::Body)});
 

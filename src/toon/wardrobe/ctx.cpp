@@ -23,7 +23,10 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .cloak = outfit.cloak.has_value(),
         .belt = outfit.belt.has_value() && !outfit.apron,
     };
+    if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
+    const auto collar = tops::collar_of(outfit.outer_top, outfit.mail);
+    if (collar && !quality.is_far()) ctx.collar = tops::collar_sections(dims, *collar);
     return ctx;
 }
 
@@ -81,6 +84,11 @@ Sec Ctx::round_top_neck(Sec ring, float ease) const {
     ring.girth = {std::max(ring.girth.rx, held.rx), (back - front) / 2};
     ring.cz = (back + front) / 2;
     return ring;
+}
+
+Girth Ctx::collar_at(float y, float ease) const {
+    const std::optional<Girth> girth = girth_between(dims, collar, y);
+    return girth ? eased(*girth, ease) : POLE;
 }
 
 Girth Ctx::swollen_surface_at(float y, float ease) const { return Swollen::of(dims, y, surface_at(y, ease)).held(); }

@@ -23,7 +23,12 @@ struct Ctx {
     bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
     bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
+    /// Round a tabard, whose panels hang open at the sides, it is the girth of the panels over the top under them.
     Sections top;
+    /// Under a tabard, the closed body of the top that shows at its sides; none under any other.
+    Sections beneath;
+    /// The collar that stands outermost at the neck, as it is sewn at this level; none when nothing worn has one.
+    Sections collar;
 
     [[nodiscard]] static Ctx of(const Dims& dims, const Quality& quality, const Outfit& outfit);
 
@@ -60,6 +65,10 @@ struct Ctx {
 
     /// The same for a lathe that nothing swells, which must lie on the clothes as they are once swollen.
     [[nodiscard]] Girth on_swollen_clothes(float y, float ease, float cz) const;
+
+    /// Round the collar that stands at the neck, centred as it is on the neck's axis, with this much more ease; none
+    /// where it does not reach.
+    [[nodiscard]] Girth collar_at(float y, float ease) const;
 
     /// A ring round the neck just above the shoulders, widened and moved back or forth as little as it takes to go
     /// round the outermost top, where that ends at the neck, with this much ease.

@@ -206,15 +206,24 @@ Skin joint_ramp(Bone upper, Bone lower, float joint_y) {
     };
 }
 
-Skin skirt_skin(const Dims& dims) {
-    return [&dims](V3 position, const geo::Spoke& spoke) -> BoneWeights {
-        const float hanging = smoothstep((dims.hip_y + 0.04f - position.y) / 0.12f);
+namespace {
+
+/// Handed from the body to the flaps over `span` down from `held`.
+Skin hanging_from_flaps(float held, float span) {
+    return [held, span](V3 position, const geo::Spoke& spoke) -> BoneWeights {
+        const float hanging = smoothstep((held - position.y) / span);
         if (hanging <= 0) return BoneWeights::rigid(Bone::Body);
         const float in_front = smoothstep(-0.3f, 0.3f, spoke.cos);
         return {{Bone::Body, Bone::FlapFront, Bone::FlapBack},
                 {1 - hanging, hanging * in_front, hanging * (1 - in_front)}};
     };
 }
+
+}  // namespace
+
+Skin skirt_skin(const Dims& dims) { return hanging_from_flaps(held_above(dims), HANDED_OVER); }
+
+Skin skirt_skin(const Dims& dims, float held) { return hanging_from_flaps(held, held - hangs_free_below(dims)); }
 
 float skirt_sway(const Dims& dims, float y, float hem) {
     const float held_at = dims.hip_y + 0.02f;

@@ -93,8 +93,21 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
 /// Hands cloth over from one bone to the next across the 10 cm round the joint between them.
 [[nodiscard]] Skin joint_ramp(Bone upper, Bone lower, float joint_y);
 
+/// Skirts follow the body down to here, a little below the pelvis.
+[[nodiscard]] constexpr float held_above(const Dims& dims) { return dims.hip_y + 0.04f; }
+
+/// The height over which they are handed from the body to the flaps.
+inline constexpr float HANDED_OVER = 0.12f;
+
+/// And hang from the flaps alone below here.
+[[nodiscard]] constexpr float hangs_free_below(const Dims& dims) { return held_above(dims) - HANDED_OVER; }
+
 /// Follows the body down to the hips, and below them the front and the back flap, which share the sides.
 [[nodiscard]] Skin skirt_skin(const Dims& dims);
+
+/// The same for what is worn over a skirt and held higher, as an apron from its waistband: it hangs from the flaps more
+/// and more from `held` down, so that it swings with the skirt under it.
+[[nodiscard]] Skin skirt_skin(const Dims& dims, float held);
 
 /// From 0 at the hips to 1 at the hem.
 [[nodiscard]] float skirt_sway(const Dims& dims, float y, float hem);

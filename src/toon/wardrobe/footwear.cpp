@@ -57,24 +57,36 @@ void shoe(const Ctx& ctx, Mesh& mesh, const Side& side, const Last& last) {
     if (!ctx.quality.is_far()) mesh.loft(sole, ctx.quality.count(8, 6, 6), SOLE, side.foot);
 }
 
+int ankle_segments(const Ctx& ctx) { return ctx.quality.count(10, 6, 6); }
+
 /// Sews sections round an ankle. They follow the foot up to `bends_from`, and the shin from `bends_over` higher.
 void round_ankle(const Ctx& ctx, Mesh& mesh, const Side& side, const Sections& sections, float bends_from,
                  float bends_over) {
     const auto skin = [&](V3 position, const geo::Spoke&) {
         return BoneWeights::blend(side.foot, side.knee, (position.y - bends_from) / bends_over);
     };
-    mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections),
-               {.segments = ctx.quality.count(10, 6, 6), .skin = skin});
+    mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections), {.segments = ankle_segments(ctx), .skin = skin});
+}
+
+/// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any of the legwear
+/// that may be tucked into it. Where the two have as many corners, those meet and only they must clear.
+float over_legwear(const Ctx& ctx, std::span<const Rings> legwear, float y, int segments) {
+    constexpr float CLEARANCE = 0.002f;
+    const float flat = segments == legs::leg_segments(ctx) ? 1.0f : std::cos(PI / static_cast<float>(segments));
+    return (leg_radius(ctx.dims, y) + legs::loosest_ease(legwear, y)) / flat + CLEARANCE;
 }
 
 /// A shaft to above the middle of the shin, its top turned down as a cuff, with a buckle on the front of that.
-void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side) {
+void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side, std::span<const Rings> legwear) {
     const Dims& dims = ctx.dims;
     const float bottom = shoe_top(dims);
     const float top = lerp(dims.ankle_y, knee_y(dims), 0.62f);
     const std::array<EasePoint, 4> fit{
         {{bottom, 0.018f}, {bottom + 0.07f, 0.015f}, {top - 0.05f, 0.014f}, {top, 0.014f}}};
-    const auto radius_at = [&](float y) { return leg_radius(dims, y) + ease_at(fit, y); };
+    const int segments = ankle_segments(ctx);
+    const auto radius_at = [&](float y) {
+        return std::max(leg_radius(dims, y) + ease_at(fit, y), over_legwear(ctx, legwear, y, segments));
+    };
     const auto leather = [&](float y) { return Sec{.y = y, .girth = circle(radius_at(y)), .paint = LEATHER}; };
 
     const float mouth = radius_at(top);
@@ -136,9 +148,10 @@ void cover_feet(Mesh& mesh) { mesh.hide_both("foot", -1, 1); }
 
 /// Round-toed and heeled.
 void boots(const Ctx& ctx, Mesh& mesh) {
+    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
     for (const Side& side : SIDES) {
         shoe(ctx, mesh, side, {.heel = 0.012f});
-        boot_shaft(ctx, mesh, side);
+        boot_shaft(ctx, mesh, side, legwear);
     }
     cover_feet(mesh);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "toon/wardrobe/ctx.h"
 #include "toon/wardrobe/mesh.h"
 
@@ -15,6 +18,10 @@ Pattern cap, woolcap, hat, coif, scarf, hood, mailcoif;
 namespace tops {
 Pattern shirt_long, shirt_rolled, tunic_short, tunic_long, kirtle, gown, robe;
 Pattern jerkin, gambeson, mail, tabard_front, tabard_back;
+
+/// A jerkin has no upper edge: above this height it is cut to dive under the shirt that it is worn over, and into the
+/// body, so that the shirt shows above it.
+[[nodiscard]] constexpr float jerkin_tucks_in_above(const Dims& dims) { return dims.shoulder_y - 0.085f; }
 }  // namespace tops
 
 namespace extras {
@@ -32,8 +39,22 @@ Pattern hose, trousers, braies, braies_long;
 /// The loosest ease of any seat: that of the braies.
 inline constexpr float LOOSEST_SEAT = 0.016f;
 
+/// A leg tube is domed shut inside the seat: its rim lies this share of the tube's top radius above the hip joint, and
+/// is narrower by this share.
+inline constexpr float RIM_RISE = 0.2f;
+inline constexpr float RIM_WIDTH = 0.86f;
+
 /// Round the hips, from the crotch up, with this ease where it is loose.
 [[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
+
+/// How many segments round each leg.
+[[nodiscard]] int leg_segments(const Ctx& ctx);
+
+/// The rings of every kind of legwear, from the hip down.
+[[nodiscard]] std::array<Rings, 4> every_kind(const Ctx& ctx);
+
+/// The most ease that any of these has round a leg at a height; 0 where none reaches.
+[[nodiscard]] float loosest_ease(std::span<const Rings> kinds, float y);
 }  // namespace legs
 
 namespace feet {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "base/smoothstep.h"
@@ -17,6 +18,17 @@ Girth skull_ring(const Egg& egg, float height, float ease) {
     const Egg::Section cut = egg.section(egg.polar_at(height));
     return {std::max(cut.half_width + ease, 0.0f), std::max(cut.half_depth + cut.chin + ease, 0.0f)};
 }
+
+/// `clear_between` for sections and a cut that are centred on an upright axis `axis_z` deep, as the head's and the
+/// neck's are, rather than on the trunk's. Nothing at the head or the neck swells with the body.
+void clear_round(const Dims& dims, Sections& sections, const Cut& cut, float side, float axis_z) {
+    for (Sec& section : sections) section.cz -= axis_z;
+    clear_between(dims, sections, cut, side, Pinned::None, Swelling::None);
+    for (Sec& section : sections) section.cz += axis_z;
+}
+
+/// How far cloth that follows the skull stays off it, besides its own thickness.
+constexpr float HEAD_ROOM = 0.002f;
 
 /// How far cloth over the ears stays off them: its own thickness, a margin, and what its coarsest ring gives up
 /// between two spokes.
@@ -68,17 +80,17 @@ struct Skull {
 
     [[nodiscard]] Sec pole(float height) const { return {.y = joint_y + height, .girth = POLE, .cz = egg.cz}; }
 
-    /// Widens the sections, which follow the skull, where they would cut into the ears.
-    void clear_ears(const Dims& dims, Sections& sections, float side) const {
+    /// Widens the sections, which follow the skull, where they would cut into the ears, or where the crown would
+    /// rise through the flat bands between rings far apart. `inside` is how far the cloth's inside lies within them.
+    void clear_head(const Dims& dims, Sections& sections, float side, float inside) const {
         const Ears ears(egg);
-        clear_between(
-            dims, sections,
-            [this, &ears](float y) {
-                const float height = y - joint_y;
-                if (!ears.reach(height)) return POLE;
-                return Girth{ears.passed_by(height, skull_ring(egg, height, 0).rz), 0};
-            },
-            side);
+        const auto head = [this, &ears, inside](float y) {
+            const float height = y - joint_y;
+            const Girth crown = height >= middle && height < top ? skull_ring(egg, height, HEAD_ROOM + inside) : POLE;
+            if (!ears.reach(height)) return crown;
+            return wider(crown, {ears.passed_by(height, skull_ring(egg, height, 0).rz), 0});
+        };
+        clear_round(dims, sections, head, side, egg.cz);
     }
 
     /// `z` is from the head's upright axis.
@@ -92,6 +104,10 @@ struct Skull {
 
 /// The face opening of both hoods.
 constexpr Arc HOOD_ARC = open_at_front(0.3f);
+
+/// Of the cloth of the close caps and of the hood, when near.
+constexpr float ARC_CAP_THICKNESS = 0.006f;
+constexpr float HOOD_THICKNESS = 0.008f;
 
 int segments_of(const Ctx& ctx) { return ctx.quality.count(16, 10, 6); }
 
@@ -175,9 +191,11 @@ void arc_cap(const Ctx& ctx, Mesh& mesh, const ArcCap& cut) {
         skull.pole(skull.top + 0.6f * ease),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)));
+    skull.clear_head(ctx.dims, kept, side_of(segments_of(ctx), open_at_front(opening)),
+                     ctx.quality.is_near() ? ARC_CAP_THICKNESS : 0);
     face_frame(ctx, mesh, kept,
-               {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)}, 0.006f);
+               {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = open_at_front(opening)},
+               ARC_CAP_THICKNESS);
 
     const Sections brow_band{skull.ring(0.246f, ease + 0.006f, TRIM), skull.ring(0.27f, ease + 0.004f, TRIM)};
     mesh.lathe(brow_band, {.segments = segments_of(ctx), .skin = follows(Bone::Head), .arc = front_arc(opening)});
@@ -243,6 +261,63 @@ void hood_tail(const Skull& skull, Mesh& mesh) {
         mesh.bead({.origin = skull.point(0, height, on_cloth), .scale = {half_width, 0.045f, DEPTH}}, CLOTH,
                   Bone::Head);
     }
+}
+
+/// How far out from the head's upright axis its surface lies at a height, `ahead` in front of its centre; 0 where the
+/// head does not reach so far forward.
+float side_of_head(const Egg& egg, float height, float ahead) {
+    const Egg::Section cut = egg.section(egg.polar_at(height));
+    // The surface at azimuth a lies half_depth cos a + chin cos² a in front of the centre: solve for cos a.
+    const float root = std::sqrt(square(cut.half_depth) + 4 * cut.chin * std::max(ahead, 0.0f));
+    const float cos_azimuth = 2 * ahead / std::max(cut.half_depth + root, 1e-6f);
+    if (cos_azimuth >= 1) return 0;
+    return cut.half_width * std::sqrt(1 - square(cos_azimuth));
+}
+
+/// How far a coif's ties stay off the cheeks.
+constexpr float TIE_CLEARANCE = 0.002f;
+
+/// A tie at each cheek, tucked in under the coif's edge and splaying out below it, both moved out as far as the cheeks
+/// under them need.
+void coif_ties(const Skull& skull, Mesh& mesh) {
+    constexpr V3 SIZE{0.006f, 0.07f, 0.003f};
+    constexpr float SPLAY = 0.35f;
+    constexpr float AHEAD = 0.045f;
+    constexpr int STEPS = 8;
+    const float height = skull.middle - 0.1f;
+    // Worked out for the right tie, whose inside faces -x; the left one is its mirror image.
+    const M3 splay = M3::about_z(SPLAY);
+    float x = 0.9f * skull.egg.rx;
+    for (int step = 0; step <= STEPS; ++step) {
+        for (const float depth : {-SIZE.z / 2, SIZE.z / 2}) {
+            const V3 inside = splay * V3{-SIZE.x / 2, SIZE.y * (fraction(step, STEPS) - 0.5f), depth};
+            const float cheek = side_of_head(skull.egg, height + inside.y, AHEAD - inside.z);
+            x = std::max(x, cheek + TIE_CLEARANCE - inside.x);
+        }
+    }
+    for (const Side& side : SIDES) {
+        mesh.box({.origin = skull.point(side.sign * x, height, -AHEAD),
+                  .basis = M3::about_z(side.sign * SPLAY),
+                  .scale = SIZE},
+                 TRIM, Bone::Head);
+    }
+}
+
+/// How far a knot at the back of the head stays off it.
+constexpr float KNOT_CLEARANCE = 0.002f;
+
+/// How far behind the head's centre a ball of this radius at this height must lie to clear the back of the head, or
+/// `wanted` where that is further.
+float on_back_of_head(const Egg& egg, float height, float radius, float wanted) {
+    constexpr int STEPS = 8;
+    float z = wanted;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float up = radius * (2 * fraction(step, STEPS) - 1);
+        const Egg::Section cut = egg.section(egg.polar_at(height + up));
+        const float back = cut.half_depth - cut.chin;
+        z = std::max(z, back + KNOT_CLEARANCE + std::sqrt(std::max(square(radius) - square(up), 0.0f)));
+    }
+    return z;
 }
 
 /// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
@@ -329,13 +404,7 @@ void hat(const Ctx& ctx, Mesh& mesh) {
 void coif(const Ctx& ctx, Mesh& mesh) {
     const Skull skull(ctx.dims);
     arc_cap(ctx, mesh, {.edge = skull.middle - 0.12f, .opening = 0.36f, .ease = 0.02f});
-    if (!ctx.quality.is_near()) return;
-    for (const Side& side : SIDES) {
-        mesh.box({.origin = skull.point(side.sign * 0.9f * skull.egg.rx, skull.middle - 0.1f, -0.045f),
-                  .basis = M3::about_z(side.sign * 0.35f),
-                  .scale = {0.006f, 0.07f, 0.003f}},
-                 TRIM, Bone::Head);
-    }
+    if (ctx.quality.is_near()) coif_ties(skull, mesh);
 }
 
 /// A headscarf over the ears, knotted at the nape, one end hanging a little lower than the other.
@@ -343,10 +412,14 @@ void scarf(const Ctx& ctx, Mesh& mesh) {
     const Skull skull(ctx.dims);
     arc_cap(ctx, mesh, {.edge = skull.middle - 0.045f, .opening = 0.3f, .ease = 0.022f});
 
+    constexpr float KNOT_RADIUS = 0.022f;
     const float nape_z = 0.95f * skull.egg.rz;
+    const float knot_y = skull.middle - 0.035f;
     const Geo knot = geo::sphere(ctx.quality.count(8, 6, 6), ctx.quality.count(6, 6, 6));
-    mesh.geo(knot, {.origin = skull.point(0, skull.middle - 0.035f, nape_z + 0.02f), .scale = V3::all(0.022f)}, TRIM,
-             Bone::Head);
+    mesh.geo(knot,
+             {.origin = skull.point(0, knot_y, on_back_of_head(skull.egg, knot_y, KNOT_RADIUS, nape_z + 0.02f)),
+              .scale = V3::all(KNOT_RADIUS)},
+             TRIM, Bone::Head);
     if (ctx.quality.is_far()) return;
 
     const auto hanging_end = [&](const Side& side, float height) {
@@ -370,8 +443,9 @@ void hood(const Ctx& ctx, Mesh& mesh) {
         skull.ring(skull.top - 0.005f, 0.026f),        skull.pole(skull.top + 0.03f),
     };
     Sections kept = thinned(ctx, cloth);
-    skull.clear_ears(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC));
-    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC}, 0.008f);
+    skull.clear_head(ctx.dims, kept, side_of(segments_of(ctx), HOOD_ARC), ctx.quality.is_near() ? HOOD_THICKNESS : 0);
+    face_frame(ctx, mesh, kept, {.segments = segments_of(ctx), .skin = hood_skin(ctx.dims), .arc = HOOD_ARC},
+               HOOD_THICKNESS);
     if (!ctx.quality.is_far()) hood_tail(skull, mesh);
 }
 
@@ -390,10 +464,25 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
         return ring;
     };
     const float inside = ctx.quality.is_near() ? MAIL_THICKNESS : 0;
+    const bool closed_at_throat = !ctx.quality.is_far();
     Sections gorget{
         on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
         ctx.round_top_neck(neck_ring(neckline_y(dims), 1.2f * dims.neck_r + 0.034f), inside + NECK_CLEARANCE),
         neck_ring(dims.neck_y + 0.02f, 1.3f * dims.neck_r + 0.03f),
+    };
+    // The gorget goes round the collar of the clothes, and the coif round both, its outside at least as far out as
+    // the gorget's corners.
+    const float room = inside + NECK_CLEARANCE;
+    if (closed_at_throat) {
+        clear_round(
+            dims, gorget, [&](float y) { return ctx.collar_at(y, NECK_CLEARANCE); }, side_of(segments), Dims::NECK_Z);
+    }
+    const float highest_collar = ctx.collar.empty() ? 0.0f : std::ranges::max(ctx.collar, {}, &Sec::y).y;
+    const float neck_top = std::max(gorget.back().y, highest_collar);
+    const auto under_coif = [&](float y) {
+        if (y < dims.shoulder_y || y > neck_top) return POLE;
+        const std::optional<Girth> throat = closed_at_throat ? girth_between(dims, gorget, y) : std::nullopt;
+        return wider(ctx.collar_at(y, room), throat.value_or(POLE));
     };
 
     Sections rows{on_clothes(neck_ring(dims.shoulder_y - 0.045f, 0.8f * dims.shoulder_r + 0.032f))};
@@ -406,9 +495,12 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     rows.push_back(skull.ring(skull.top - 0.004f, 0.9f * EASE));
     rows.push_back(skull.pole(skull.top + 0.012f));
     clear_between(dims, rows, ctx.clothes(EASE), side_of(segments, HOOD_ARC), Pinned::None, Swelling::None);
-    skull.clear_ears(dims, rows, side_of(segments, HOOD_ARC));
+    if (closed_at_throat || !ctx.collar.empty()) {
+        clear_round(dims, rows, under_coif, side_of(segments, HOOD_ARC), Dims::NECK_Z);
+    }
+    skull.clear_head(dims, rows, side_of(segments, HOOD_ARC), inside);
     face_frame(ctx, mesh, rows, {.segments = segments, .skin = hood_skin(dims), .arc = HOOD_ARC}, MAIL_THICKNESS);
-    if (ctx.quality.is_far()) return;
+    if (!closed_at_throat) return;
 
     stripe_as_mail(gorget);
     mesh.lathe(gorget, {.segments = segments, .skin = follows(Bone::Body)});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
@@ -32,7 +33,8 @@ Sections leg(const Ctx& ctx, const Rings& rings) {
 
     const Sec hip = sections.back();
     const float radius = hip.girth.rx;
-    sections.push_back({.y = hip.y + 0.2f * radius, .girth = circle(0.86f * radius), .paint = hip.paint, .keep = true});
+    sections.push_back(
+        {.y = hip.y + RIM_RISE * radius, .girth = circle(RIM_WIDTH * radius), .paint = hip.paint, .keep = true});
     sections.push_back({.y = hip.y + 0.32f * radius, .girth = POLE, .paint = hip.paint, .keep = true});
 
     if (ctx.quality.is_far()) return {sections.front(), sections[sections.size() / 2], hip};
@@ -46,7 +48,7 @@ void pair_of(const Ctx& ctx, Mesh& mesh, float seat_ease, const Rings& rings) {
     const Sections tube = leg(ctx, rings);
     for (const Side& side : SIDES) {
         mesh.lathe(centred_on(side.sign * dims.hip_x, tube),
-                   {.segments = ctx.quality.count(9, 6, 6), .skin = joint_ramp(side.leg, side.knee, knee_y(dims))});
+                   {.segments = leg_segments(ctx), .skin = joint_ramp(side.leg, side.knee, knee_y(dims))});
     }
     mesh.hide_both("leg", -1, dims.hip_y + 0.2f);
     cover_torso(dims, mesh, seat_top(dims));
@@ -75,7 +77,7 @@ Rings lower(float top, float bottom) {
 }
 
 /// Baggy on the thigh and gathered into a band at the hem, with wrappings from there to the ankle.
-void braies_to(const Ctx& ctx, Mesh& mesh, float hem) {
+Rings braies_rings(const Ctx& ctx, float hem) {
     const float hip = ctx.dims.hip_y;
     const float fullest = hip - 0.05f;
     const std::array<EasePoint, 4> fit{{{hem, 0.012f}, {hem + 0.12f, 0.034f}, {fullest, 0.034f}, {hip + 0.05f, 0.03f}}};
@@ -97,7 +99,60 @@ void braies_to(const Ctx& ctx, Mesh& mesh, float hem) {
     };
     const Rings wrappings = lower(hem - 0.02f, at_ankle(ctx.dims));
     rings.insert(rings.end(), wrappings.begin(), wrappings.end());
-    pair_of(ctx, mesh, LOOSEST_SEAT, rings);
+    return rings;
+}
+
+float braies_hem(const Dims& dims) { return knee_y(dims) + 0.025f; }
+float braies_long_hem(const Dims& dims) { return knee_y(dims) - 0.45f * dims.shin_len; }
+
+/// Tight from hip to ankle, with a garter halfway down the shin.
+Rings hose_rings(const Ctx& ctx) {
+    const Dims& dims = ctx.dims;
+    const float knee = knee_y(dims);
+    Rings rings{
+        {.y = dims.hip_y, .ease = SNUG, .keep = true},           {.y = dims.hip_y - 0.1f, .ease = SNUG},
+        {.y = dims.hip_y - 0.5f * dims.thigh_len, .ease = SNUG}, {.y = knee + 0.02f, .ease = SNUG, .keep = true},
+        {.y = knee - 0.02f, .ease = SNUG, .keep = true},         {.y = knee - 0.35f * dims.shin_len, .ease = SNUG},
+    };
+    if (ctx.quality.is_near()) add_garter(rings, knee - 0.5f * dims.shin_len);
+    rings.push_back({.y = dims.ankle_y + 0.2f * dims.shin_len, .ease = SNUG});
+    rings.push_back({.y = at_ankle(dims), .ease = SNUG, .keep = true});
+    return rings;
+}
+
+/// Loose at the hip and narrowing to a cuff above the ankle.
+Rings trousers_rings(const Dims& dims) {
+    constexpr float CUFF_EASE = 0.013f;
+    const float hip = dims.hip_y;
+    const float knee = knee_y(dims);
+    const float hem = dims.ankle_y + 0.02f;
+    const float cuff_top = hem + 0.05f;
+    const std::array<EasePoint, 5> fit{
+        {{hem, 0.006f}, {knee - 0.1f, 0.008f}, {knee + 0.03f, 0.014f}, {hip - 0.1f, 0.022f}, {hip, 0.024f}}};
+    const auto loose = [&](float y) { return Ring{.y = y, .ease = ease_at(fit, y)}; };
+    return {
+        {.y = hip, .ease = 0.024f, .keep = true},
+        loose(hip - 0.1f),
+        loose(hip - 0.55f * dims.thigh_len),
+        loose(knee + 0.04f),
+        loose(knee - 0.12f),
+        loose(hem + 0.14f),
+        {.y = cuff_top, .ease = ease_at(fit, cuff_top), .keep = true},
+        {.y = cuff_top, .ease = CUFF_EASE, .paint = TRIM, .keep = true},
+        {.y = hem, .ease = CUFF_EASE, .paint = TRIM, .keep = true},
+    };
+}
+
+/// The ease of rings at a height between them, as a leg tube lathed to them has it.
+float ease_between(const Rings& rings, float y) {
+    for (std::size_t below = 1; below < rings.size(); ++below) {
+        const Ring& high = rings[below - 1];
+        const Ring& low = rings[below];
+        if (y < low.y || y > high.y) continue;
+        if (high.y - low.y <= 1e-6f) return std::max(low.ease, high.ease);
+        return lerp(low.ease, high.ease, (y - low.y) / (high.y - low.y));
+    }
+    return 0;
 }
 
 }  // namespace
@@ -113,48 +168,27 @@ Sections seat_sections(const Ctx& ctx, float ease) {
     return sections;
 }
 
-/// Tight from hip to ankle, with a garter halfway down the shin.
-void hose(const Ctx& ctx, Mesh& mesh) {
-    const Dims& dims = ctx.dims;
-    const float knee = knee_y(dims);
-    Rings rings{
-        {.y = dims.hip_y, .ease = SNUG, .keep = true},           {.y = dims.hip_y - 0.1f, .ease = SNUG},
-        {.y = dims.hip_y - 0.5f * dims.thigh_len, .ease = SNUG}, {.y = knee + 0.02f, .ease = SNUG, .keep = true},
-        {.y = knee - 0.02f, .ease = SNUG, .keep = true},         {.y = knee - 0.35f * dims.shin_len, .ease = SNUG},
-    };
-    if (ctx.quality.is_near()) add_garter(rings, knee - 0.5f * dims.shin_len);
-    rings.push_back({.y = dims.ankle_y + 0.2f * dims.shin_len, .ease = SNUG});
-    rings.push_back({.y = at_ankle(dims), .ease = SNUG, .keep = true});
-    pair_of(ctx, mesh, 0.006f, rings);
+void hose(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, 0.006f, hose_rings(ctx)); }
+
+void trousers(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, 0.012f, trousers_rings(ctx.dims)); }
+
+void braies(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, LOOSEST_SEAT, braies_rings(ctx, braies_hem(ctx.dims))); }
+
+void braies_long(const Ctx& ctx, Mesh& mesh) {
+    pair_of(ctx, mesh, LOOSEST_SEAT, braies_rings(ctx, braies_long_hem(ctx.dims)));
 }
 
-/// Loose at the hip and narrowing to a cuff above the ankle.
-void trousers(const Ctx& ctx, Mesh& mesh) {
-    constexpr float CUFF_EASE = 0.013f;
-    const Dims& dims = ctx.dims;
-    const float hip = dims.hip_y;
-    const float knee = knee_y(dims);
-    const float hem = dims.ankle_y + 0.02f;
-    const float cuff_top = hem + 0.05f;
-    const std::array<EasePoint, 5> fit{
-        {{hem, 0.006f}, {knee - 0.1f, 0.008f}, {knee + 0.03f, 0.014f}, {hip - 0.1f, 0.022f}, {hip, 0.024f}}};
-    const auto loose = [&](float y) { return Ring{.y = y, .ease = ease_at(fit, y)}; };
-    const Rings rings{
-        {.y = hip, .ease = 0.024f, .keep = true},
-        loose(hip - 0.1f),
-        loose(hip - 0.55f * dims.thigh_len),
-        loose(knee + 0.04f),
-        loose(knee - 0.12f),
-        loose(hem + 0.14f),
-        {.y = cuff_top, .ease = ease_at(fit, cuff_top), .keep = true},
-        {.y = cuff_top, .ease = CUFF_EASE, .paint = TRIM, .keep = true},
-        {.y = hem, .ease = CUFF_EASE, .paint = TRIM, .keep = true},
-    };
-    pair_of(ctx, mesh, 0.012f, rings);
+int leg_segments(const Ctx& ctx) { return ctx.quality.count(9, 6, 6); }
+
+std::array<Rings, 4> every_kind(const Ctx& ctx) {
+    return {hose_rings(ctx), trousers_rings(ctx.dims), braies_rings(ctx, braies_hem(ctx.dims)),
+            braies_rings(ctx, braies_long_hem(ctx.dims))};
 }
 
-void braies(const Ctx& ctx, Mesh& mesh) { braies_to(ctx, mesh, knee_y(ctx.dims) + 0.025f); }
-
-void braies_long(const Ctx& ctx, Mesh& mesh) { braies_to(ctx, mesh, knee_y(ctx.dims) - 0.45f * ctx.dims.shin_len); }
+float loosest_ease(std::span<const Rings> kinds, float y) {
+    float loosest = 0;
+    for (const Rings& rings : kinds) loosest = std::max(loosest, ease_between(rings, y));
+    return loosest;
+}
 
 }  // namespace ithmoor::toon::wardrobe::legs

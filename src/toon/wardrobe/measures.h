@@ -15,6 +15,8 @@ namespace ithmoor::toon::wardrobe {
 constexpr float BELT_WIDTH = 0.038f;
 /// Where the shoulders have narrowed to the neck.
 [[nodiscard]] constexpr float neckline_y(const Dims& dims) { return dims.shoulder_y + 0.04f; }
+/// Just above the top of the torso: under a closed neck, none of it shows.
+[[nodiscard]] constexpr float torso_top_y(const Dims& dims) { return dims.shoulder_y + 0.045f; }
 
 /// The radius of the neck where it leaves the shoulders.
 [[nodiscard]] constexpr float neck_base_r(const Dims& dims) { return 1.15f * dims.neck_r; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "toon/geometry/primitives.h"
 
@@ -23,6 +24,13 @@ std::span<const Spoke> spokes_for(std::span<const Spoke> all, float width, float
 }
 
 Index last_of(Row row) { return row.first + row.count - 1; }
+
+/// The spoke of a ring round the trunk's axis that passes through a point; the front one on the axis itself.
+Spoke spoke_through(V3 position) {
+    const float out = std::hypot(position.x, position.z);
+    if (!(out > 0)) return {};
+    return {.azimuth = std::atan2(position.x, -position.z), .sin = position.x / out, .cos = -position.z / out};
+}
 
 }  // namespace
 
@@ -68,12 +76,24 @@ void Mesh::loft(std::span<const LSec> sections, int segments, const Paint& paint
 }
 
 void Mesh::geo(const Geo& part, const Place& place, const Paint& paint, Bone bone) {
+    const BoneWeights rigid = BoneWeights::rigid(bone);
+    place_part(part, place, paint, [&rigid](V3) { return rigid; });
+}
+
+void Mesh::geo(const Geo& part, const Place& place, const Paint& paint, const Skin& skin) {
+    place_part(part, place, paint, [&skin](V3 position) { return skin(position, spoke_through(position)); });
+}
+
+template <typename Weigh>
+void Mesh::place_part(const Geo& part, const Place& place, const Paint& paint, const Weigh& weigh) {
     const M4 transform = place.transform();
     const Index base = next_index();
     for (std::size_t at = 0; at < part.positions.size(); ++at) {
         const Colour colour = part.colours.empty() ? paint.colour : part.colours[at] * paint.colour;
-        vert(transform * part.positions[at], {paint.zone, colour}, BoneWeights::rigid(bone));
+        const V3 position = transform * part.positions[at];
+        vert(position, {paint.zone, colour}, weigh(position));
     }
+    // A place that mirrors the part would turn its faces inwards.
     const bool mirrors = transform.basis.determinant() < 0;
     for (std::size_t triangle = 0; triangle < triangle_count(part.indices); ++triangle) {
         auto [a, b, c] = triangle_at(part.indices, triangle);
@@ -83,6 +103,8 @@ void Mesh::geo(const Geo& part, const Place& place, const Paint& paint, Bone bon
 }
 
 void Mesh::box(const Place& place, const Paint& paint, Bone bone) { geo(geo::box_geo(), place, paint, bone); }
+
+void Mesh::box(const Place& place, const Paint& paint, const Skin& skin) { geo(geo::box_geo(), place, paint, skin); }
 
 void Mesh::bead(const Place& place, const Paint& paint, Bone bone) { geo(geo::sphere(6, 4), place, paint, bone); }
 

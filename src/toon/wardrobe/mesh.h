@@ -92,8 +92,12 @@ public:
     /// A part that follows one bone. Its own colours shade the paint, and a place that mirrors leaves it facing out.
     void geo(const Geo& part, const Place& place, const Paint& paint, Bone bone);
 
+    /// The same, skinned vertex by vertex as a ring round the trunk's axis through it would be.
+    void geo(const Geo& part, const Place& place, const Paint& paint, const Skin& skin);
+
     /// A box whose sides are the place's scale.
     void box(const Place& place, const Paint& paint, Bone bone);
+    void box(const Place& place, const Paint& paint, const Skin& skin);
 
     /// A coarse ellipsoid whose radii are the place's scale, for buttons and other small things.
     void bead(const Place& place, const Paint& paint, Bone bone);
@@ -115,6 +119,9 @@ private:
     [[nodiscard]] Index next_index() const { return static_cast<Index>(piece_.positions.size()); }
     void vert(V3 position, const Paint& paint, const BoneWeights& skin, float sway = 0);
     void quad(Index a, Index b, Index c, Index d);
+    /// Appends a placed part, each vertex weighed by `weigh` from its place.
+    template <typename Weigh>
+    void place_part(const Geo& part, const Place& place, const Paint& paint, const Weigh& weigh);
     std::vector<geo::Row> turn(std::span<const Sec> sections, const LatheSpec& spec, Facing facing);
     void stitch(std::span<const geo::Row> rows, int segments, Facing facing);
     void join_edges(std::span<const geo::Row> outer, std::span<const geo::Row> inner);

@@ -1,4 +1,6 @@
 #include <array>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "toon/wardrobe/garments.h"
@@ -9,11 +11,14 @@
 namespace ithmoor::toon::wardrobe::tops {
 namespace {
 
+constexpr CollarSpec SHIRT_COLLAR{.height = 0.034f, .spread = 0.012f};
+constexpr CollarSpec TUNIC_COLLAR{.paint = LINING, .height = 0.03f, .spread = 0.01f};
+constexpr CollarSpec ROBE_COLLAR{.height = 0.045f, .spread = 0.02f};
+constexpr CollarSpec GAMBESON_COLLAR{.height = 0.05f, .spread = 0.02f};
+constexpr CollarSpec MAIL_COLLAR{.height = 0.024f, .spread = 0.01f};
+
 /// Where a long sleeve ends.
 float at_wrist(const Dims& dims) { return wrist_y(dims) + 0.012f; }
-
-/// Just above the top of the torso: under a closed neck, none of it shows.
-float whole_torso(const Dims& dims) { return dims.shoulder_y + 0.045f; }
 
 struct ShirtSleeves {
     float end = 0;
@@ -35,7 +40,7 @@ TopCut shirt_cut(const Dims& dims) {
 void shirt(const Ctx& ctx, Mesh& mesh, const ShirtSleeves& cut) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, shirt_cut(dims));
-    collar(ctx, mesh, {.height = 0.034f, .spread = 0.012f});
+    collar(ctx, mesh, SHIRT_COLLAR);
     sleeves(ctx, mesh,
             {.end = cut.end, .cuff = cut.cuff, .ease_top = 0.008f, .ease_end = 0.006f, .billow = cut.billow});
     laces(ctx, mesh, {.top = dims.shoulder_y, .bottom = dims.shoulder_y - 0.1f, .ease = 0.01f, .shade = 0.85f});
@@ -52,7 +57,7 @@ TopCut tunic_cut(const Dims& dims, const Hang& hang) {
 void tunic(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, tunic_cut(dims, hang));
-    collar(ctx, mesh, {.paint = LINING, .height = 0.03f, .spread = 0.01f});
+    collar(ctx, mesh, TUNIC_COLLAR);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
              .cuff = {.height = 0.026f, .ease = 0.004f},
@@ -136,7 +141,7 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
 TopCut robe_cut(const Dims& dims) {
     const Hang hang = tops::hang(Top::Robe, dims);
     const Rings body = bodice(dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.027f});
-    return {with_skirt(body, dims, hang, 0.05f), {.hang = hang, .neck_ease = 0.04f, .covers_to = whole_torso(dims)}};
+    return {with_skirt(body, dims, hang, 0.05f), {.hang = hang, .neck_ease = 0.04f, .covers_to = torso_top_y(dims)}};
 }
 
 /// Sleeveless and hip-length, worn over a shirt.
@@ -147,13 +152,16 @@ TopCut jerkin_cut(const Dims& dims) {
         {pelvis_y(dims), 0.026f},
         {waist_y(dims), 0.022f},
         {chest_y(dims), 0.024f},
-        {dims.shoulder_y - 0.085f, 0.02f},
+        {jerkin_tucks_in_above(dims), 0.02f},
         {dims.shoulder_y - 0.05f, -0.01f},
         {dims.shoulder_y - 0.02f, -0.045f},
         {neckline_y(dims), -0.06f},
     }};
     return {with_hem_band(bodice(dims, fit), hang, 0.026f),
-            {.hang = hang, .covers_to = dims.shoulder_y - 0.04f, .over_a_shirt = true}};
+            {.hang = hang,
+             .covers_to = dims.shoulder_y - 0.04f,
+             .over_a_shirt = true,
+             .lies_over_to = jerkin_tucks_in_above(dims)}};
 }
 
 void jerkin_buttons(const Ctx& ctx, Mesh& mesh) {
@@ -181,7 +189,7 @@ TopCut gambeson_cut(const Dims& dims, const Quality& quality) {
     const Hang hang = tops::hang(Top::Gambeson, dims);
     const float quilt = quality.is_near() ? 0.006f : 0;
     return {gambeson_rings(dims, hang),
-            {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = whole_torso(dims)}};
+            {.hang = hang, .neck_ease = 0.04f, .quilt = quilt, .covers_to = torso_top_y(dims)}};
 }
 
 /// A mail shirt to below the hips, bound at its hem.
@@ -189,7 +197,7 @@ TopCut mail_cut(const Dims& dims) {
     const Hang hang = mail_hang(dims);
     Rings body = bodice(dims, {.pelvis = 0.018f, .waist = 0.014f, .chest = 0.016f, .neckline = 0.0144f});
     body.push_back({.y = dims.hip_y, .ease = 0.022f});
-    return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = whole_torso(dims)}};
+    return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = torso_top_y(dims)}};
 }
 
 void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
@@ -200,12 +208,15 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
     }
 }
 
-/// One of the two panels that hang from the shoulders nearly to the knees, loose enough to go over mail.
-void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
-    constexpr float HALF_ANGLE = 0.7f;
+/// Where a tabard's panels begin, just over the shoulders.
+float tabard_top(const Dims& dims) { return dims.shoulder_y + 0.03f; }
+
+/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
+/// mail and standing off the top under them as that is sewn.
+Sections tabard_sections(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Tabard, dims);
-    const float top = dims.shoulder_y + 0.03f;
+    const float top = tabard_top(dims);
     const std::array<EasePoint, 4> fit{
         {{pelvis_y(dims), 0.06f}, {waist_y(dims), 0.05f}, {chest_y(dims), 0.04f}, {top, 0.025f}}};
     Rings body = bodice(dims, fit);
@@ -216,15 +227,37 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
     // It goes over mail, the roomiest thing under it.
     Sections sections = fitted(ctx, rings, hang);
-    const int segments = ctx.quality.count(8, 6, 6);
-    const Arc arc{azimuth - HALF_ANGLE, azimuth + HALF_ANGLE};
-    // It also stays off the top under it as that is sewn, which may stand out beyond the mail's cut.
+    // The top under it may stand out beyond the mail's cut.
     constexpr float OFF_THE_TOP = 0.002f;
+    const std::span<const Sec> beneath = ctx.beneath.empty() ? std::span<const Sec>(ctx.top) : ctx.beneath;
     const Cut under = what_shows_under(ctx, neckline_y(dims), mail_hang(dims));
     clear_between(
-        dims, sections, [&](float y) { return ctx.over_top(y, under(y), OFF_THE_TOP); }, 0);
-    panel(ctx, mesh, sections, segments, arc);
-    cover_torso(dims, mesh, neckline_y(dims));
+        dims, sections,
+        [&](float y) {
+            const std::optional<Girth> sewn = girth_between(dims, beneath, y);
+            return sewn ? wider(under(y), eased(*sewn, OFF_THE_TOP)) : under(y);
+        },
+        0);
+    return sections;
+}
+
+/// The sections of the panels, taken from the context's top where that was made round them.
+Sections panel_sections(const Ctx& ctx) {
+    if (ctx.beneath.empty()) return tabard_sections(ctx);
+    Sections panels;
+    const float top = tabard_top(ctx.dims);
+    for (const Sec& section : ctx.top) {
+        if (section.y <= top) panels.push_back(section);
+    }
+    return panels;
+}
+
+/// One of the two panels, as far round as it hangs either side of `azimuth`.
+void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
+    constexpr float HALF_ANGLE = 0.7f;
+    const int segments = ctx.quality.count(8, 6, 6);
+    panel(ctx, mesh, panel_sections(ctx), segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
 /// A cross on the chest.
@@ -263,7 +296,7 @@ void robe(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Robe, dims);
     trunk(ctx, mesh, robe_cut(dims));
-    collar(ctx, mesh, {.height = 0.045f, .spread = 0.02f});
+    collar(ctx, mesh, ROBE_COLLAR);
     front_band(ctx, mesh, hang);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
@@ -276,7 +309,7 @@ void robe(const Ctx& ctx, Mesh& mesh) {
 /// Laced and buttoned.
 void jerkin(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
-    trunk(ctx, mesh, jerkin_cut(dims));
+    trunk(ctx, mesh, jerkin_cut(dims), trunk_sections(ctx, shirt_cut(dims)));
     laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }
@@ -288,7 +321,7 @@ void gambeson(const Ctx& ctx, Mesh& mesh) {
     const TopCut cut = gambeson_cut(dims, ctx.quality);
     const float quilt = cut.spec.quilt;
     trunk(ctx, mesh, cut);
-    collar(ctx, mesh, {.height = 0.05f, .spread = 0.02f});
+    collar(ctx, mesh, GAMBESON_COLLAR);
     sleeves(ctx, mesh,
             {.end = at_wrist(dims),
              .cuff = {.height = 0.03f, .ease = 0.006f},
@@ -303,7 +336,7 @@ void gambeson(const Ctx& ctx, Mesh& mesh) {
 void mail(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
     trunk(ctx, mesh, mail_cut(dims));
-    collar(ctx, mesh, {.height = 0.024f, .spread = 0.01f});
+    collar(ctx, mesh, MAIL_COLLAR);
     sleeves(ctx, mesh,
             {.end = elbow_y(dims) - 0.01f,
              .cuff = {.height = 0.016f, .ease = 0.004f},
@@ -318,8 +351,32 @@ void tabard_front(const Ctx& ctx, Mesh& mesh) {
 
 void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
 
+std::optional<CollarSpec> collar_of(Top top, bool mail_under) {
+    switch (top) {
+        case Top::TunicShort:
+        case Top::TunicLong: return TUNIC_COLLAR;
+        case Top::Gambeson: return GAMBESON_COLLAR;
+        case Top::Robe: return ROBE_COLLAR;
+        case Top::Gown:
+        case Top::Kirtle: return mail_under ? std::optional(MAIL_COLLAR) : std::nullopt;
+        case Top::None:
+        case Top::Jerkin:
+        case Top::Tabard: break;
+    }
+    return mail_under ? MAIL_COLLAR : SHIRT_COLLAR;
+}
+
 Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
     const Dims& dims = ctx.dims;
+    if (top == Top::Tabard && !ctx.beneath.empty()) {
+        // The panels, closed round the top under them, up to where that closes round the neck.
+        Sections sections = tabard_sections(ctx);
+        const float panels_end = sections.back().y;
+        for (const Sec& section : ctx.beneath) {
+            if (section.y > panels_end) sections.push_back(section);
+        }
+        return sections;
+    }
     const TopCut cut = [&] {
         switch (top) {
             case Top::None:
@@ -334,7 +391,8 @@ Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
         }
         return shirt_cut(dims);
     }();
-    Sections sections = trunk_sections(ctx, cut);
+    const Sections beneath = cut.spec.over_a_shirt ? trunk_sections(ctx, shirt_cut(dims)) : Sections{};
+    Sections sections = trunk_sections(ctx, cut, beneath);
     // The quilting's ridges stand out of the rings.
     for (Sec& section : sections)
         section.girth = {section.girth.rx + cut.spec.quilt, section.girth.rz + cut.spec.quilt};

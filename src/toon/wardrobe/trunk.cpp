@@ -25,6 +25,18 @@ V3 quilted(V3 position, float height) {
     return position + normalised({position.x, 0, position.z}) * ridge;
 }
 
+/// The outline of the bare torso as it is lathed at a level. Coarser than the context's, it cuts straight across where
+/// the torso curves in, as below the shoulders, and so stands further out there.
+Profile lathed_torso(const Dims& dims, const Quality& quality) {
+    return Torso::of(dims, quality.pick(2, 1, 1)).profile;
+}
+
+/// The bare torso's girth at a height, with this much ease, as it is lathed or as the context has it, the wider.
+Girth bare_torso(const Ctx& ctx, const Profile& lathed, float y, float ease) {
+    const float rx = std::max(ctx.trunk(y, 0).rx, geo::radius_at(lathed, y)) + ease;
+    return {rx, ctx.dims.depth * rx};
+}
+
 /// Where the neckline dips in front it would sink into the chest, so there it goes no nearer the body than `ease`.
 V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     const Girth chest = ctx.trunk(dipped.y, ease);
@@ -113,9 +125,18 @@ const std::array<std::pair<float, float>, 8>& half_circle() {
     return points;
 }
 
+/// The radius of the loosest leg tube at a height, up over the dome that closes it inside the seat; 0 above that.
+float loosest_leg_radius(const Dims& dims, float y) {
+    const float at_hip = leg_radius(dims, dims.hip_y) + ease_at(loosest_legs(dims), dims.hip_y);
+    if (y <= dims.hip_y) return leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float rim = legs::RIM_RISE * at_hip;
+    return y < dims.hip_y + rim ? lerp(at_hip, legs::RIM_WIDTH * at_hip, (y - dims.hip_y) / rim) : 0;
+}
+
 /// The least level ellipse round the body's axis that holds both legs, at their loosest, at a height.
 Girth round_the_legs(const Dims& dims, float y) {
-    const float radius = leg_radius(dims, y) + ease_at(loosest_legs(dims), y);
+    const float radius = loosest_leg_radius(dims, y);
+    if (radius <= 0) return POLE;
     const float rx = dims.hip_x + radius;
     float rz = radius;
     for (const auto& [cos, sin] : half_circle()) {
@@ -127,60 +148,121 @@ Girth round_the_legs(const Dims& dims, float y) {
     return {rx, rz};
 }
 
+/// As many as the body's own torso is lathed with.
+int torso_segments(const Quality& quality) { return quality.count(12, 9, 6); }
+
+/// The lowest height at which the bare torso still shows under a top that hides it up to `hidden_to`: the body drops
+/// only the bands of its skin that lie wholly within what is hidden, so the band that reaches above shows whole.
+float skin_shows_from(const Dims& dims, float hidden_to) {
+    float from = hidden_to;
+    for (const ProfilePoint& point : Torso::control_points(dims)) {
+        if (point.y <= hidden_to) from = point.y;
+    }
+    return from;
+}
+
 }  // namespace
 
-Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over) {
+Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
-    const float legs_from = ctx.dims.hip_y - 0.02f;
-    return [&ctx, hidden_to, ring_takes_over, legs_from, over,
-            seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
-        const bool bare = y > hidden_to && y < ring_takes_over;
-        Girth under = bare ? ctx.trunk(y, CLEARANCE) : POLE;
+    const float bare_from = skin_shows_from(ctx.dims, hidden_to);
+    // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
+    // sides.
+    const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
+    const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
+    return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT),
+            torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
+        const bool bare = y > bare_from && y < ring_takes_over;
+        Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
+        under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
         if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
-        if (y < legs_from && y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
         if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
         return under;
     };
 }
 
-Sections trunk_sections(const Ctx& ctx, const TopCut& cut) {
+namespace {
+
+int trunk_segments(const Ctx& ctx) { return ctx.quality.count(14, 8, 6); }
+
+/// The height up to which a top hides the bare torso. One closed round the neck covers the whole torso far off, where
+/// the one band left from under the shoulders up to the neck is too coarse to follow them. Nearer, the skin shows
+/// where its neckline dips in front.
+float covered_to(const Ctx& ctx, const TrunkSpec& spec) {
+    if (spec.neck_ease && ctx.quality.is_far()) return std::max(spec.covers_to, torso_top_y(ctx.dims));
+    return spec.covers_to;
+}
+
+/// The rings that the context's level keeps of a top's. Of a top closed round the neck, the middle level keeps the ring
+/// on the shoulders in place of the one below them, so that the short band from there to the neck goes round the
+/// shoulders rather than cutting across them.
+Rings kept_rings(const Ctx& ctx, const TopCut& cut) {
+    Rings kept = ctx.thin(cut.rings);
+    const bool closed = cut.spec.neck_ease.has_value();
+    const bool mid = !ctx.quality.is_near() && !ctx.quality.is_far();
+    if (!closed || !mid || cut.rings.size() < 3 || kept.size() < 2) return kept;
+    const Ring& on_shoulders = cut.rings[1];
+    const Ring& below = cut.rings[2];
+    if (!on_shoulders.keep && kept[1].y == below.y) kept[1] = on_shoulders;
+    return kept;
+}
+
+}  // namespace
+
+Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
-    Sections sections = fitted(ctx, ctx.thin(cut.rings), spec.hang);
+    Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
-    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : spec.covers_to;
-    // Only the corners are made to clear: a shirt widened by its flat sides would stand through the top over it, which
-    // is cut round the shirt as it would be without.
-    clear_between(ctx.dims, sections, what_shows_under(ctx, bare_from), 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
+    const Cut shows = what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx));
+    const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
+    const auto under = [&](float y) {
+        const std::optional<Girth> top = y <= over_from ? girth_between(ctx.dims, beneath, y) : std::nullopt;
+        return top ? wider(shows(y), eased(*top, CLEARANCE)) : shows(y);
+    };
+    // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
+    // bands on either side of it are looked at; a ring round the neck keeps its girth.
+    const std::size_t free_rings = spec.neck_ease ? sections.size() - 1 : sections.size();
+    for (std::size_t at = 0; at < free_rings; ++at) {
+        if (sections[at].girth.rx > 0) sections[at].girth = wider(sections[at].girth, under(sections[at].y));
+    }
+    // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
+    // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
+    // would be without.
+    clear_between(ctx.dims, sections, under, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
     return sections;
 }
 
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut) {
+void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
-    const Sections sections = trunk_sections(ctx, cut);
-    const int segments = ctx.quality.count(14, 8, 6);
-    mesh.lathe(sections, {.segments = segments,
+    const Sections sections = trunk_sections(ctx, cut, beneath);
+    mesh.lathe(sections, {.segments = trunk_segments(ctx),
                           .skin = skirt_skin(ctx.dims),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
-    cover_torso(ctx.dims, mesh, spec.covers_to);
+    cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
 }
 
-void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
-    if (ctx.quality.is_far()) return;
+Sections collar_sections(const Dims& dims, const CollarSpec& spec) {
     const auto ring = [&](float y, float radius) {
         return Sec{.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = spec.paint};
     };
-    const float neck = ctx.dims.neck_r;
-    const float foot = neckline_y(ctx.dims);
+    const float neck = dims.neck_r;
+    const float foot = neckline_y(dims);
     const Sec edge = ring(foot + spec.height, 1.03f * neck + 0.012f);
-    const Sections sections{
-        ring(foot, neck_base_r(ctx.dims) + 0.024f + spec.spread),
+    return {
+        ring(foot, neck_base_r(dims) + 0.024f + spec.spread),
         ring(foot + spec.height / 2, 1.08f * neck + 0.016f + spec.spread / 2),
         edge,
         edge,
         ring(edge.y - 0.004f, neck + 0.003f),
     };
-    mesh.lathe(sections, {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
+}
+
+void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
+    if (ctx.quality.is_far()) return;
+    mesh.lathe(collar_sections(ctx.dims, spec), {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
 }
 
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {

@@ -36,8 +36,11 @@ struct BodiceEase {
 [[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
 
 /// What a top must cover: the bare body from `hidden_to` up to its neck, the seat of whatever is worn on the legs, the
-/// legs where it is a skirt, and any top that hangs as `over` under it.
-[[nodiscard]] Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over = std::nullopt);
+/// legs where it is a skirt, and any top that hangs as `over` under it. The body shows from the lowest band of its skin
+/// that reaches above `hidden_to`; a top lathed round it with another number of `segments` must clear its corners with
+/// its own flat sides (0 for one that need not).
+[[nodiscard]] Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over = std::nullopt,
+                                   int segments = 0);
 
 struct TrunkSpec {
     Hang hang;
@@ -46,6 +49,7 @@ struct TrunkSpec {
     float quilt = 0;                 ///< The height of the ridges that run round it.
     float covers_to = 0;             ///< The height up to which no skin can show.
     bool over_a_shirt = false;       ///< Which hides the skin above that: the top may end inside it.
+    float lies_over_to = 0;          ///< Over a shirt, the height up to which it stays outside the shirt.
 };
 
 /// The rings of a top's body and how they are sewn.
@@ -54,15 +58,17 @@ struct TopCut {
     TrunkSpec spec;
 };
 
-/// The sections of a top's body as it is sewn at the context's level, widened to clear what it covers.
-[[nodiscard]] Sections trunk_sections(const Ctx& ctx, const TopCut& cut);
+/// The sections of a top's body as it is sewn at the context's level, widened to clear what it covers: over a shirt,
+/// also the shirt `beneath` as it is sewn.
+[[nodiscard]] Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath = {});
 
 /// The body of the outermost top of these, as `trunk_sections` sews it, standing as far out as its quilting: mail
-/// or the shirt for `Top::None` and under a tabard, whose panels are not closed round the body.
+/// or the shirt for `Top::None`. A tabard's panels are not closed round the body: for one, this is mail or the shirt
+/// unless the context already holds that as `beneath`, and then the panels as if closed round it, up to its neck.
 [[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
 
 /// The closed body of a top, with its skirt.
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut);
+void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
 
 struct CollarSpec {
     Paint paint = TRIM;
@@ -72,6 +78,13 @@ struct CollarSpec {
 
 /// A standing collar that turns in over its top edge; nothing when far.
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
+
+/// The sections that `collar` lathes, from its foot up over its edge and down inside it.
+[[nodiscard]] Sections collar_sections(const Dims& dims, const CollarSpec& spec);
+
+/// The collar that stands outermost at the neck of the tops worn: the outermost top's own, or where it has none, that
+/// of the mail or the shirt under it; none where nothing worn has one.
+[[nodiscard]] std::optional<CollarSpec> collar_of(Top top, bool mail_under);
 
 struct LacesSpec {
     float top = 0;

@@ -36,6 +36,7 @@
 #include "toon/math/scalar.h"
 #include "toon/rig/anim.h"
 #include "toon/wardrobe/ctx.h"
+#include "toon/wardrobe/garments.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -110,6 +111,8 @@ struct Layer {
     std::string name;
     int rank = 0;
     Buf surface;
+    /// On the trunk above this height the layer is cut to dive under what it covers, so that it has no edge there.
+    std::optional<float> tucked_above;
     std::vector<Reach> reach;  ///< Of each triangle, by the heaviest bone of its first corner.
     std::vector<bool> shown;   ///< Of each vertex: not on a bone that the rig scales to nothing.
 };
@@ -164,6 +167,7 @@ Dressed dressed(const Look& look, Level level) {
         }
         if (!is_carried(item.name) && (!quality.is_far() || dress::shows_from_afar(item.name))) {
             worn.push_back(layer_of(std::string(item.name), rank_of(item.name), std::move(sink).finish().body));
+            if (item.name == "jerkin") worn.back().tucked_above = wardrobe::tops::jerkin_tucks_in_above(measured.dims);
         }
     }
 
@@ -352,6 +356,9 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                 for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
                 for (std::size_t outer = 1; outer < hits.size(); ++outer) {
                     if (hits[outer].empty()) continue;
+                    // What a layer tucks in is hidden by what it covers, and ends nowhere that shows.
+                    const std::optional<float> tucked = figure.layers[outer].tucked_above;
+                    if (tucked && axis.bone == Bone::Body && y > *tucked) continue;
                     const float outer_at = hits[outer].front();
                     for (std::size_t inner = 0; inner < outer; ++inner) {
                         if (figure.layers[inner].rank == figure.layers[outer].rank) continue;

@@ -66,6 +66,37 @@ TEST(Ground, ADownedFigureLiesOnWhatStandsOutMostOfAllThatItWears) {
     }
 }
 
+TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
+    const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        const Look looks[] = {
+            look_of(build, {"Robe"}),   look_of(build, {"Gown"}),     look_of(build, {"Kirtle", "Hose"}),
+            look_of(build, {"Braies"}), look_of(build, {"Trousers"}), look_of(build, {}, "smith"),
+        };
+        for (const Look& look : looks) {
+            for (const RigInput& input : stances) {
+                EXPECT_GE(lowest_of(look, input), -SINKS)
+                    << look.worn.size() << " worn, role " << look.role << ", build " << int{build} << ", stance "
+                    << static_cast<int>(input.stance);
+            }
+        }
+    }
+}
+
+TEST(Ground, ACloakIsGatheredUpOffTheGroundUnderAFigureThatSitsOnASeat) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = Stance::Seated}), -SINKS)
+            << "build " << int{build};
+    }
+}
+
+TEST(Ground, WhatHangsOnItsOwnBoneDoesNotLiftAFigureThatSitsOnTheGround) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        EXPECT_THAT(lowest_of(look_of(build, {}, "guard"), {.stance = Stance::OnGround}), AllOf(Ge(-SINKS), Le(FLOATS)))
+            << "build " << int{build};
+    }
+}
+
 TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
     const RigInput stances[] = {{.stance = Stance::HandsFolded}, {.speed = 1.6f, .stance = Stance::BentWalk}};
     for (const char* shoes : {"Boots", "Shoes"}) {

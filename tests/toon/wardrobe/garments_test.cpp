@@ -195,34 +195,34 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"cap",          {7.1112, 268.8948, 7.6980}},
         {"woolcap",      {5.2821, 204.2038, 5.4965}},
         {"hat",          {24.8934, 679.6189, 26.4105}},
-        {"coif",         {22.5905, 518.2876, 16.6366}},
-        {"scarf",        {23.9267, 629.2370, 27.3724}},
-        {"hood",         {30.5274, 746.7342, 37.9873}},
-        {"mailcoif",     {33.2736, 576.4328, 22.7837}},
-        {"shirt_long",   {66.1643, 590.5253, 41.9562}},
-        {"shirt_rolled", {59.0255, 567.6617, 40.9566}},
-        {"tunic_short",  {71.8162, 608.5533, 46.8421}},
-        {"tunic_long",   {72.7713, 599.6059, 47.7806}},
-        {"kirtle",       {75.8765, 650.6386, 78.8848}},
-        {"gown",         {78.4811, 649.9186, 83.1534}},
-        {"robe",         {77.7025, 556.0297, 55.6837}},
-        {"jerkin",       {31.8383, 594.3084, 102.3773}},
+        {"coif",         {22.7034, 518.2876, 16.6366}},
+        {"scarf",        {23.9267, 629.2370, 27.7035}},
+        {"hood",         {30.5471, 746.7342, 37.9892}},
+        {"mailcoif",     {33.3491, 576.4328, 22.9253}},
+        {"shirt_long",   {66.3683, 590.5253, 42.0469}},
+        {"shirt_rolled", {59.2295, 567.6617, 41.0382}},
+        {"tunic_short",  {71.9806, 608.5533, 46.9448}},
+        {"tunic_long",   {72.9249, 599.6059, 47.7806}},
+        {"kirtle",       {76.0660, 650.6386, 79.0498}},
+        {"gown",         {78.7376, 649.9186, 83.3151}},
+        {"robe",         {77.8517, 556.0297, 55.7280}},
+        {"jerkin",       {32.2168, 594.3084, 103.1437}},
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
-        {"mail",         {63.3849, 501.5783, 34.4278}},
+        {"mail",         {63.5391, 501.5783, 34.4303}},
         {"tabard",       {24.9415, 289.6770, 53.1331}},
-        {"cloak",        {71.5022, 296.9540, 47.3752}},
-        {"mantle",       {24.0055, 237.6756, 20.1332}},
-        {"hood_down",    {11.2092, 287.5396, 32.4131}},
-        {"belt",         {9.1538, 90.2448, 16.0655}},
+        {"cloak",        {71.5022, 296.9540, 47.3975}},
+        {"mantle",       {24.0055, 237.6756, 20.2910}},
+        {"hood_down",    {11.5518, 287.5396, 32.7565}},
+        {"belt",         {9.1538, 90.2448, 16.0395}},
         {"pouch",        {44.6565, 124.6360, 7.4780}},
-        {"apron_shop",   {30.0396, 171.9049, 28.7680}},
-        {"apron_over",   {30.4567, 171.9529, 29.2883}},
-        {"apron_smith",  {28.9101, 165.1449, 27.3481}},
+        {"apron_shop",   {30.0405, 171.9049, 28.7544}},
+        {"apron_over",   {30.4569, 171.9529, 29.2743}},
+        {"apron_smith",  {28.9149, 165.1449, 27.3402}},
         {"hose",         {36.2250, 161.0787, 18.9490}},
         {"trousers",     {29.6203, 140.3686, 17.2153}},
         {"braies",       {41.1356, 196.5805, 23.4702}},
         {"braies_long",  {41.1114, 163.4425, 22.7190}},
-        {"boots",        {65.5936, 58.8171, 40.0346}},
+        {"boots",        {65.5936, 58.8171, 40.7012}},
         {"turnshoes",    {55.3464, 16.8426, 34.9443}},
     };
     // clang-format on
@@ -251,6 +251,10 @@ TEST(Wardrobe, GarmentsHideTheBodyThatTheyCover) {
                            hides("arm_r", sleeve_end - 0.003f, SHOULDER + 0.06f));
     };
     EXPECT_THAT(sewn("shirt_rolled").front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
+    // Far off, a top closed round the neck keeps too few rings to follow the shoulders, and covers them instead.
+    EXPECT_THAT(sewn("shirt_rolled", {Level::Mid}).front().hide, sleeved(SHOULDER + 0.015f, ELBOW - 0.02f));
+    EXPECT_THAT(sewn("shirt_rolled", {Level::Far}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.02f));
+    EXPECT_THAT(sewn("tunic_short", {Level::Far}).front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.243f));
     EXPECT_THAT(sewn("mail").front().hide, sleeved(SHOULDER + 0.045f, ELBOW - 0.01f));
     EXPECT_THAT(sewn("gown").front().hide, sleeved(SHOULDER - 0.05f, ELBOW - 0.243f));
     EXPECT_THAT(sewn("jerkin").front().hide, ElementsAre(torso(SHOULDER - 0.04f)));
@@ -292,7 +296,7 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"mantle", [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x; }, Bone::ArmL,
          0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
-        {"pouch", [](V3 at) { return at.y < HIP - 0.05f; }, Bone::Body, 0.3f},
+        {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
         {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
         {"hose", [](V3 at) { return at.y > KNEE + 0.05f && at.y < HIP - 0.12f && at.x < 0; }, Bone::LegL},
         {"hose", [](V3 at) { return at.y < KNEE - 0.05f && at.x > 0; }, Bone::KneeR},
@@ -307,6 +311,46 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
             if (!contains(piece.positions[vertex])) continue;
             EXPECT_EQ(weight_on(piece, vertex, bone), 1);
             EXPECT_NEAR(piece.sway[vertex], sway, 1e-4);
+        }
+    }
+}
+
+/// Whether a point lies inside the level cut through a head at its height, found by walking round the cut's outline
+/// in small steps. The point is relative to the head joint.
+bool inside_head(const Egg& egg, V3 at) {
+    constexpr int STEPS = 720;
+    const float polar = egg.polar_at(at.y);
+    bool inside = false;
+    V3 previous = egg.point(polar, -PI, 0);
+    for (int step = 1; step <= STEPS; ++step) {
+        const V3 next = egg.point(polar, -PI + TAU * static_cast<float>(step) / STEPS, 0);
+        const bool crosses = (previous.z > at.z) != (next.z > at.z);
+        if (crosses && at.x < previous.x + (at.z - previous.z) / (next.z - previous.z) * (next.x - previous.x)) {
+            inside = !inside;
+        }
+        previous = next;
+    }
+    return inside;
+}
+
+TEST(Wardrobe, NothingWornOnTheHeadLiesInsideIt) {
+    // Ties, knots and beads as well as the cloth, on heads as narrow and as broad in the jaw as sliders make them.
+    // Cloth round the neck passes under the chin, so only what lies above the neck is looked at.
+    constexpr float ABOVE_NECK = 0.03f;
+    const Sliders bodies[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.5f}};
+    for (const Sliders& sliders : bodies) {
+        const Dims dims = dims_of(sliders);
+        for (const std::string_view name : {"cap", "woolcap", "hat", "coif", "scarf", "hood", "mailcoif"}) {
+            for (const Level level : enum_values<Level>) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", " << name_of(level) << ", stoutness " << sliders.stoutness);
+                const Piece piece = sewn(name, {level}, dims).front();
+                const auto in_head = [&](V3 at) {
+                    const V3 on_head = at - V3{0, dims.neck_y, 0};
+                    return on_head.y > ABOVE_NECK && inside_head(dims.egg(), on_head);
+                };
+                EXPECT_TRUE(std::none_of(piece.positions.begin(), piece.positions.end(), in_head));
+            }
         }
     }
 }
