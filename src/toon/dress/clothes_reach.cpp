@@ -89,16 +89,33 @@ void ClothesReach::look_towards(std::span<const V3> points) {
 
 bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
 
-void ClothesReach::add(const Piece& sewn, const Bounds& region) {
+void ClothesReach::faces_of(const Piece& sewn, std::vector<Face>& faces) {
+    constexpr int UNKNOWN = -1;
+    std::vector<int> directions(sewn.positions.size(), UNKNOWN);
+    const auto direction_of_corner = [&](Index vertex) {
+        int& direction = directions[vertex];
+        if (direction == UNKNOWN) direction = bin_of(turn_of(sewn.positions[vertex]));
+        return direction;
+    };
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
         if (!counts(sewn, sewn.indices[corner])) continue;
-        add_within({sewn.positions[sewn.indices[corner]], sewn.positions[sewn.indices[corner + 1]],
-                    sewn.positions[sewn.indices[corner + 2]]},
-                   region);
+        Face& face = faces.emplace_back();
+        for (std::size_t at = 0; at < 3; ++at) {
+            const Index vertex = sewn.indices[corner + at];
+            face.corners[at] = sewn.positions[vertex];
+            face.directions[at] = direction_of_corner(vertex);
+        }
     }
 }
 
-void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& region) {
+void ClothesReach::add(const Piece& sewn, const Bounds& region) {
+    std::vector<Face> faces;
+    faces_of(sewn, faces);
+    for (const Face& face : faces) add_within(face, region);
+}
+
+void ClothesReach::add_within(const Face& face, const Bounds& region) {
+    const std::array<V3, 3>& corners = face.corners;
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     if (top < region.min.y || bottom > region.max.y) return;
     const Bounds box = Bounds::of(corners);
@@ -107,13 +124,11 @@ void ClothesReach::add_within(const std::array<V3, 3>& corners, const Bounds& re
     if (!meets) return;
     std::uint64_t wanted = 0;
     for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) wanted |= wanted_[band];
-    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(corners) & wanted) == 0)) return;
+    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(face.directions) & wanted) == 0)) return;
     add_triangle(corners);
 }
 
-std::uint64_t ClothesReach::directions_of(const std::array<V3, 3>& corners) {
-    std::array<int, 3> bins{};
-    for (std::size_t at = 0; at < corners.size(); ++at) bins[at] = bin_of(turn_of(corners[at]));
+std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
     std::sort(bins.begin(), bins.end());
     // Going round, a triangle that does not hold the axis leaves its widest gap between corners uncrossed; one that
     // holds it, whose gaps are all under a half turn as far as whole directions tell, crosses every direction.
@@ -171,7 +186,7 @@ void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
         for (std::size_t edge = 0; edge < 3 && found < 2; ++edge) {
             if (const auto cut = cut_at(y, corners[edge], corners[(edge + 1) % 3])) ends[found++] = *cut;
         }
-        if (found == 2) add_section(rows_[band], ends[0], ends[1]);
+        if (found == 2) add_section(rows_[band], wanted_[band], ends[0], ends[1]);
     }
 }
 
@@ -180,18 +195,18 @@ std::size_t ClothesReach::band_of(float y) const {
     return round_toward_zero<std::size_t>(band);
 }
 
-/// Each direction that the level section of a triangle crosses reaches as far as the section does there.
-void ClothesReach::add_section(Row& row, V3 from, V3 to) {
+/// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
+/// that will not be asked about are passed over.
+void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
     // Nothing has crossed where a slot holds 0.
     const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
         slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
     };
+    const auto is_wanted = [wanted](int bin) { return (wanted >> bin & 1) != 0; };
     const int first = bin_of(turn_of(from));
     const int last = bin_of(turn_of(to));
-    reach(first, level_distance(from));
-    reach(last, level_distance(to));
 
     // The short way round from one end to the other.
     constexpr int ROUND = DIRECTIONS - 1;
@@ -199,10 +214,17 @@ void ClothesReach::add_section(Row& row, V3 from, V3 to) {
     const int forwards = (last - first) & ROUND;
     const int step = forwards <= DIRECTIONS / 2 ? 1 : -1;
     const int count = step > 0 ? forwards : DIRECTIONS - forwards;
+    const int lowest = step > 0 ? first : last;
+    const std::uint64_t run = count + 1 >= DIRECTIONS ? ALL_DIRECTIONS : (std::uint64_t{1} << (count + 1)) - 1;
+    if ((std::rotl(run, lowest) & wanted) == 0) return;
+
+    if (is_wanted(first)) reach(first, level_distance(from));
+    if (is_wanted(last)) reach(last, level_distance(to));
     const V3 along = to - from;
     const float out = across_of(from, along);
     const std::array<V3, DIRECTIONS>& middle = middles();
     for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
+        if (!is_wanted(bin)) continue;
         const V3 direction = middle[static_cast<std::size_t>(bin)];
         // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);

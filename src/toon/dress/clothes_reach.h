@@ -34,11 +34,21 @@ public:
     /// Whether the triangle of a sewn piece with this first corner is cloth that what is carried must clear.
     [[nodiscard]] static bool counts(const Piece& sewn, Index corner);
 
+    /// A triangle of the clothes, with the direction from the axis in which each of its corners lies.
+    struct Face {
+        std::array<V3, 3> corners;
+        std::array<int, 3> directions;
+    };
+
+    /// Appends the triangles of a sewn piece that count. The direction of a corner is found once for all the
+    /// triangles that meet there.
+    static void faces_of(const Piece& sewn, std::vector<Face>& faces);
+
     /// Takes in the triangles of a sewn piece that count, or only those that reach into a region.
     void add(const Piece& sewn, const Bounds& region = EVERYWHERE);
 
     /// Takes in one triangle that counts, if it reaches into a region.
-    void add_within(const std::array<V3, 3>& corners, const Bounds& region);
+    void add_within(const Face& face, const Bounds& region);
 
     /// Takes in one triangle, whatever moves it.
     void add_triangle(const std::array<V3, 3>& corners);
@@ -58,9 +68,9 @@ private:
 
     using Row = std::array<float, DIRECTIONS>;
 
-    void add_section(Row& row, V3 from, V3 to);
-    /// The directions that a triangle crosses, one bit each.
-    [[nodiscard]] static std::uint64_t directions_of(const std::array<V3, 3>& corners);
+    void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to);
+    /// The directions that a triangle crosses, one bit each, from those of its corners.
+    [[nodiscard]] static std::uint64_t directions_of(std::array<int, 3> bins);
     [[nodiscard]] std::size_t band_of(float y) const;
     [[nodiscard]] static int bin_of(float turn);
     /// The level unit vector through the middle of each direction.

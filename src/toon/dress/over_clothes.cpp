@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/smoothstep.h"
@@ -76,13 +77,11 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
+    std::size_t faces = worn_.size();
+    for (const Piece& piece : item) faces += piece.fitted ? piece.indices.size() / 3 : 0;
+    if (faces > worn_.capacity()) worn_.reserve(std::max(faces, 2 * worn_.capacity()));
     for (const Piece& piece : item) {
-        if (!piece.fitted) continue;
-        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
-            if (!ClothesReach::counts(piece, piece.indices[corner])) continue;
-            worn_.push_back({piece.positions[piece.indices[corner]], piece.positions[piece.indices[corner + 1]],
-                             piece.positions[piece.indices[corner + 2]]});
-        }
+        if (piece.fitted) ClothesReach::faces_of(piece, worn_);
     }
 }
 
@@ -113,10 +112,16 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
         item.item = items[at];
         for (const Piece& piece : item.item) {
             std::vector<V3>& fitted = item.fitted.emplace_back();
+            std::vector<Strap>& straps = item.straps.emplace_back();
             if (piece.fitted) continue;
             fitted.reserve(piece.positions.size());
             for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
                 fitted.push_back(dress::fitted(fit_, piece, vertex));
+            }
+            if (!lies_on_clothes(piece)) continue;
+            straps.reserve(piece.positions.size());
+            for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+                straps.push_back(strap_of(piece, vertex));
             }
         }
         const std::vector<V3> straps = strap_points(item);
@@ -140,10 +145,26 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     return carried;
 }
 
-const std::vector<V3>* OverClothes::Carrying::fitted_of(const Piece& piece) const {
+namespace {
+
+/// What is known of each vertex of a piece of a carried thing, if the piece is one of its pieces and that is known.
+template <class Known>
+const std::vector<Known>* known_of(std::span<const Piece> item, const std::vector<std::vector<Known>>& known,
+                                   const Piece& piece) {
     if (item.empty() || &piece < item.data() || &piece >= item.data() + item.size()) return nullptr;
-    const std::vector<V3>& positions = fitted[static_cast<std::size_t>(&piece - item.data())];
-    return positions.size() == piece.positions.size() ? &positions : nullptr;
+    const auto at = static_cast<std::size_t>(&piece - item.data());
+    if (at >= known.size()) return nullptr;
+    return known[at].size() == piece.positions.size() ? &known[at] : nullptr;
+}
+
+}  // namespace
+
+const std::vector<V3>* OverClothes::Carrying::fitted_of(const Piece& piece) const {
+    return known_of(item, fitted, piece);
+}
+
+const std::vector<OverClothes::Strap>* OverClothes::Carrying::straps_of(const Piece& piece) const {
+    return known_of(item, straps, piece);
 }
 
 std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carrying) const {
@@ -175,10 +196,10 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
 
 std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
     std::vector<V3> points;
-    for (std::size_t at = 0; at < carrying.item.size(); ++at) {
-        const Piece& piece = carrying.item[at];
-        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-            if (strap_of(piece, vertex).share > 0) points.push_back(carrying.fitted[at][vertex]);
+    for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
+        const std::vector<Strap>& straps = carrying.straps[at];
+        for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
+            if (straps[vertex].share > 0) points.push_back(carrying.fitted[at][vertex]);
         }
     }
     return points;
@@ -199,7 +220,7 @@ ClothesReach OverClothes::reach_over(std::span<const V3> points) const {
 V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const {
     if (!lies_on_clothes(piece)) return hangs_on_trunk(piece, vertex) ? point + carrying.moved : point;
     const float distance = level_distance(point);
-    const Strap strap = distance > CARRIED.smallest ? strap_of(piece, vertex) : Strap{};
+    const Strap strap = distance > CARRIED.smallest ? strap_of(piece, vertex, carrying) : Strap{};
     const V3 whole = point + carrying.moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
     if (!(strap.share > 0)) return whole;
 
@@ -225,6 +246,12 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
 }
 
+OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const {
+    if (!lies_on_clothes(piece)) return {};
+    const std::vector<Strap>* known = carrying.straps_of(piece);
+    return known ? (*known)[vertex] : strap_of(piece, vertex);
+}
+
 OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
     Surface surface;
     for (std::size_t at = 0; at < carrying.item.size(); ++at) {
@@ -232,7 +259,7 @@ OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
         std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
-            if (strap_of(piece, vertex).share > 0) continue;
+            if (strap_of(piece, vertex, carrying).share > 0) continue;
             const V3 point = carrying.fitted[at][vertex];
             if (!(level_distance(point) > CARRIED.smallest)) continue;
             corners[vertex] = point;

@@ -19,6 +19,13 @@ namespace ithmoor::toon {
 /// trunk, and bags, sheaths and their hilts beside it, where clothes of any thickness would either bury them or leave
 /// them standing off.
 class OverClothes {
+    /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
+    /// that it leaves over the bare reference trunk.
+    struct Strap {
+        float share = 0;
+        float above_room = 0;
+    };
+
 public:
     /// `clothes` is what the character wears; both must outlive this.
     OverClothes(const wardrobe::Ctx& clothes, const Fit& fit);
@@ -43,9 +50,15 @@ public:
         std::span<const Piece> item;                       ///< The pieces of the thing.
         std::vector<std::vector<V3>>
             fitted;  ///< Of each of its pieces from the kit, where its vertices lie on the body.
+        std::vector<std::vector<Strap>> straps;  ///< Of each of its pieces, how each vertex is strapped; empty if not.
 
         /// Where the vertices of one of its pieces lie on the body, if that is known; each is fitted only once.
         [[nodiscard]] const std::vector<V3>* fitted_of(const Piece& piece) const;
+
+    private:
+        friend class OverClothes;
+        /// How one of its pieces is strapped, if that is known: each vertex is looked at only once.
+        [[nodiscard]] const std::vector<Strap>* straps_of(const Piece& piece) const;
     };
     [[nodiscard]] Carrying carrying(std::span<const Piece> item) const;
 
@@ -59,13 +72,9 @@ public:
     [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const;
 
 private:
-    /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
-    /// that it leaves over the bare reference trunk.
-    struct Strap {
-        float share = 0;
-        float above_room = 0;
-    };
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
+    /// The same, known beforehand for the pieces of a carried thing.
+    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
 
     /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
     /// points the way that it hangs from the trunk.
@@ -101,7 +110,7 @@ private:
     const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
-    std::vector<std::array<V3, 3>> worn_;  ///< The faces of the clothes that what is carried must clear.
+    std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
 };
 
 }  // namespace ithmoor::toon
