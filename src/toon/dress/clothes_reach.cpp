@@ -229,8 +229,9 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
         // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);
         const float share = across_of(from, direction);
-        const bool meets =
-            facing > 0 ? share >= 0 && share <= facing && out > 0 : share <= 0 && share >= facing && out < 0;
+        // A section that runs along the direction meets it nowhere but at its ends, taken in above.
+        const bool meets = facing != 0 && (facing > 0 ? share >= 0 && share <= facing && out > 0
+                                                      : share <= 0 && share >= facing && out < 0);
         if (meets) reach(bin, out / facing);
     }
 }
