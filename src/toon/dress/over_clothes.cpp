@@ -245,7 +245,9 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const float weight = trunk_weight(piece, vertex);
     if (!(stored_distance > CARRIED.smallest && weight > 0) || is_cloth_of_bag(piece, vertex)) return {};
 
-    const float room = geo::radius_at(reference_trunk_, stored.y) + CARRIED.kit_room;
+    // Where the trunk's profile closes in over the shoulders, the neck still stands under a strap.
+    const float bare = std::max(geo::radius_at(reference_trunk_, stored.y), reference_.neck_r);
+    const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
 }
