@@ -62,6 +62,10 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
     return trunk_weight(piece, vertex) > 0.5f;
 }
 
+/// The kit sews a bag of its main cloth and its straps of leather. A bag may lie as close to the bare trunk as a strap
+/// does, but it moves as a whole with what stands out beyond it, or its back would be pressed into the clothes alone.
+bool is_cloth_of_bag(const Piece& piece, std::size_t vertex) { return piece.zones[vertex] == Zone::Main; }
+
 /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
 float needed(const ClothesReach& reach, V3 at, V3 out) {
     const float distance = level_distance(at);
@@ -239,9 +243,11 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const V3 stored = piece.positions[vertex];
     const float stored_distance = level_distance(stored);
     const float weight = trunk_weight(piece, vertex);
-    if (!(stored_distance > CARRIED.smallest && weight > 0)) return {};
+    if (!(stored_distance > CARRIED.smallest && weight > 0) || is_cloth_of_bag(piece, vertex)) return {};
 
-    const float room = geo::radius_at(reference_trunk_, stored.y) + CARRIED.kit_room;
+    // Where the trunk's profile closes in over the shoulders, the neck still stands under a strap.
+    const float bare = std::max(geo::radius_at(reference_trunk_, stored.y), reference_.neck_r);
+    const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
 }

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "toon/body/torso.h"
 #include "toon/dress/dresser.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
 #include "toon/geometry/primitives.h"
+#include "toon/geometry/profile.h"
 #include "toon/math/scalar.h"
 
 namespace ithmoor::toon {
@@ -158,28 +160,40 @@ TEST(OverClothes, MovesABagOnTheBackAsAWholeOutOverTheClothes) {
     const Measurements measured = Measurements::of(look);
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
     const Fit fit(look.frame(), measured.dims);
-    const Piece bag = kit_box({0, fit.ref_dims.hip_y + 0.1f, 0.3f}, {0.2f, 0.16f, 0.08f});
-    float nearest = 1;
-    for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
-        const V3 fitted = dress::fitted(fit, bag, vertex);
-        nearest = std::min(nearest, std::hypot(fitted.x, fitted.z));
-    }
+    const float y = fit.ref_dims.hip_y + 0.1f;
+    const float bare_back = geo::radius_at(Torso::control_points(fit.ref_dims), y) * fit.ref_dims.depth;
+    constexpr V3 SIZE{0.2f, 0.16f, 0.08f};
+    const struct {
+        std::string_view name;
+        float face;  ///< Of the bag against the back, from the trunk's axis on the reference body.
+    } bags[] = {
+        {"standing off the back", 0.26f},
+        {"pressed as close to the bare back as a strap lies", bare_back + 0.01f},
+    };
+    for (const auto& [name, face] : bags) {
+        const Piece bag = kit_box({0, y, face + SIZE.z / 2}, SIZE);
+        float nearest = 1;
+        for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
+            const V3 fitted = dress::fitted(fit, bag, vertex);
+            nearest = std::min(nearest, std::hypot(fitted.x, fitted.z));
+        }
 
-    // Thick clothes, which reach a hand's breadth beyond the bag's face against the back.
-    OverClothes carried(clothes, fit);
-    const float thick = nearest + 0.1f;
-    const Piece cloth = sewn_tube(thick, measured.dims.hip_y - 0.1f, measured.dims.hip_y + 0.3f);
-    carried.wear({&cloth, 1});
-    const V3 moved = carried.moved({&bag, 1});
-    EXPECT_EQ(moved.x, 0) << "straight back";
-    EXPECT_GT(moved.z, 0.1f);
-    for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
-        const V3 fitted = dress::fitted(fit, bag, vertex);
-        const V3 placed = carried.placed(bag, vertex, fitted, {.moved = moved});
-        EXPECT_EQ(placed, fitted + moved) << "it keeps its shape";
-        EXPECT_GT(std::hypot(placed.x, placed.z), thick) << "corner " << vertex;
+        // Thick clothes, which reach a hand's breadth beyond the bag's face against the back.
+        OverClothes carried(clothes, fit);
+        const float thick = nearest + 0.1f;
+        const Piece cloth = sewn_tube(thick, measured.dims.hip_y - 0.1f, measured.dims.hip_y + 0.3f);
+        carried.wear({&cloth, 1});
+        const OverClothes::Carrying carrying = carried.carrying({&bag, 1});
+        EXPECT_EQ(carrying.moved.x, 0) << name << ": straight back";
+        EXPECT_GT(carrying.moved.z, 0.1f) << name;
+        for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex) {
+            const V3 fitted = dress::fitted(fit, bag, vertex);
+            const V3 placed = carried.placed(bag, vertex, fitted, carrying);
+            EXPECT_EQ(placed, fitted + carrying.moved) << name << ": it keeps its shape";
+            EXPECT_GT(std::hypot(placed.x, placed.z), thick) << name << ", corner " << vertex;
+        }
+        EXPECT_EQ(carried.moved({&cloth, 1}), V3{}) << "what is sewn does not move";
     }
-    EXPECT_EQ(carried.moved({&cloth, 1}), V3{}) << "what is sewn does not move";
 }
 
 TEST(OverClothes, LeavesTheShieldOnTheBackToTheRig) {
