@@ -65,6 +65,16 @@ struct Swollen {
     [[nodiscard]] float reach(V3 along) const;
 };
 
+/// The farther of two reaches on each side.
+[[nodiscard]] constexpr Swollen wider(const Swollen& a, const Swollen& b) {
+    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
+}
+
+/// The same reach, this much farther out all round.
+[[nodiscard]] constexpr Swollen eased(const Swollen& reach, float ease) {
+    return {reach.side + ease, reach.front + ease, reach.back + ease};
+}
+
 /// Whether a lathe swells its sections with the body's bulges, as what lies under it swells.
 enum class Swelling : bool { WithBody, None };
 
@@ -79,6 +89,23 @@ enum class Pinned : std::uint8_t { None, Top };
 void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned = Pinned::None,
                    Swelling swelling = Swelling::WithBody);
 
+/// How far what cloth must clear reaches out at a height once swollen, front and back apart; none where nothing is.
+using Reach = std::function<std::optional<Swollen>(float y)>;
+
+/// The reach of what a cut girth holds once the body's bulges swell it; none where it is a pole.
+[[nodiscard]] Reach reach_of(const Dims& dims, Cut cut);
+
+/// What cloth laid over a top must clear: `shows`, and up to `up_to` the top as it is sewn, `beneath`, with this much
+/// ease, its front and its back apart. One girth round both would stand off where the body swells the one more.
+[[nodiscard]] Reach over_sewn(const Dims& dims, Cut shows, std::span<const Sec> beneath, float ease, float up_to);
+
+/// Widens each section but a pole to go round what it must clear at its own height.
+void go_round(const Dims& dims, std::span<Sec> sections, const Reach& reach);
+
+/// The same for what is known by its reach, as another lathe is, whose front and back the bulges swell unlike.
+void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned = Pinned::None,
+                   Swelling swelling = Swelling::WithBody);
+
 /// The angle between two corners of a ring of so many segments round an arc, a whole turn unless given.
 [[nodiscard]] constexpr float side_of(int segments, Arc arc = {0, TAU}) {
     return (arc.to - arc.from) / static_cast<float>(segments);
@@ -87,6 +114,16 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
 /// The girth that, once swollen, reaches as far as a lathe of these sections does at a height between its lowest and
 /// highest; none outside them.
 [[nodiscard]] std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y);
+
+/// How far a lathe of these sections, which the body's bulges swell, reaches out at a height between its lowest and
+/// highest; none outside them.
+[[nodiscard]] std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y);
+
+/// Adds a section to `sections`, which rise and which the body's bulges swell, at each height up to `up_to` where one
+/// of `beneath` stands out of their band. The new section lies on the band and changes nothing by itself; it is there
+/// to be widened. Cloth whose rings lie at other heights than those of what it covers crosses a seat or a hem beneath
+/// in a straight band, which could only clear them by ballooning above and below.
+void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to);
 
 [[nodiscard]] Skin follows(Bone bone);
 
