@@ -134,13 +134,14 @@ TEST(Wardrobe, KnowsExactlyItsOwnNames) {
 TEST(Wardrobe, EachLevelHasItsRingsAndTrimmings) {
     // Triangles near, mid and far, counted by hand from each pattern's rings, segments and small parts. The tabard's
     // panels also take a ring at each height where the shirt under them stands out of their bands: near, its two hem
-    // rings; at the middle level those and the ring on the shoulders; far, its hem and its ring at the waist.
+    // rings; at the middle level those and the ring on the shoulders; far, its hem and its ring at the waist. So does
+    // the jerkin over its shirt: the two hem rings near and at the middle level, the hem far.
     const std::map<std::string_view, std::array<std::size_t, 3>> expected{
         {"cap", {244, 70, 42}},           {"woolcap", {208, 70, 42}},      {"hat", {594, 198, 108}},
         {"coif", {580, 90, 54}},          {"scarf", {660, 174, 114}},      {"hood", {792, 278, 102}},
         {"mailcoif", {698, 152, 78}},     {"shirt_long", {862, 364, 108}}, {"shirt_rolled", {790, 316, 84}},
         {"tunic_short", {918, 396, 120}}, {"tunic_long", {918, 396, 120}}, {"kirtle", {1030, 348, 120}},
-        {"gown", {1030, 348, 120}},       {"robe", {910, 444, 152}},       {"jerkin", {768, 128, 48}},
+        {"gown", {1030, 348, 120}},       {"robe", {910, 444, 152}},       {"jerkin", {824, 160, 60}},
         {"gambeson", {1310, 460, 156}},   {"mail", {750, 348, 96}},        {"tabard", {504, 288, 120}},
         {"cloak", {572, 248, 60}},        {"mantle", {304, 96, 36}},       {"hood_down", {296, 216, 72}},
         {"belt", {132, 72, 12}},          {"pouch", {160, 60, 0}},         {"apron_shop", {260, 120, 84}},
@@ -208,7 +209,7 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"kirtle",       {76.0660, 650.6386, 79.0498}},
         {"gown",         {78.7376, 649.9186, 83.3151}},
         {"robe",         {77.8517, 556.0297, 55.7280}},
-        {"jerkin",       {32.2168, 594.3084, 103.1437}},
+        {"jerkin",       {37.0146, 619.3572, 107.0828}},
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.5391, 501.5783, 34.4303}},
         {"tabard",       {28.4861, 321.8826, 59.2615}},
