@@ -256,15 +256,30 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, float az
     cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
-/// A cross on the chest, on the front panel as that was widened to clear what it covers.
+/// How far forward the middle of a panel's front reaches anywhere between two heights. Its bands are flat between
+/// its rings, so it reaches furthest at one of those or at an end.
+float front_between(const Dims& dims, const Sections& panel, float low, float high) {
+    float front = 0;
+    const auto reach_at = [&](float y) {
+        if (const std::optional<Swollen> cloth = reach_between(dims, panel, y)) front = std::max(front, cloth->front);
+    };
+    reach_at(low);
+    reach_at(high);
+    for (const Sec& section : panel) {
+        if (section.y > low && section.y < high) reach_at(section.y);
+    }
+    return front;
+}
+
+/// A cross on the chest, lying on the front panel as that was widened to clear what it covers.
 void tabard_device(const Ctx& ctx, Mesh& mesh, const Sections& panel) {
+    constexpr V3 UPRIGHT{0.022f, 0.1f, 0.006f};
     const float shoulder = ctx.dims.shoulder_y;
     const float middle = shoulder - 0.14f;
-    const std::optional<Swollen> cloth = reach_between(ctx.dims, panel, middle);
-    const float front = cloth ? cloth->front : -ctx.front_z(middle, ctx.trunk(middle, 0.066f));
-    const float z = -front - 0.002f;
-    mesh.box({.origin = {0, middle, z}, .scale = {0.022f, 0.1f, 0.006f}}, ACCENT, Bone::Body);
-    mesh.box({.origin = {0, shoulder - 0.12f, z}, .scale = {0.07f, 0.022f, 0.006f}}, ACCENT, Bone::Body);
+    const float front = front_between(ctx.dims, panel, middle - UPRIGHT.y / 2, middle + UPRIGHT.y / 2);
+    const float z = -front - UPRIGHT.z / 2 - 0.001f;
+    mesh.box({.origin = {0, middle, z}, .scale = UPRIGHT}, ACCENT, Bone::Body);
+    mesh.box({.origin = {0, shoulder - 0.12f, z}, .scale = {0.07f, 0.022f, UPRIGHT.z}}, ACCENT, Bone::Body);
 }
 
 }  // namespace
