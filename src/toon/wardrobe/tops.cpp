@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -256,30 +258,43 @@ void tabard_panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, float az
     cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
-/// How far forward the middle of a panel's front reaches anywhere between two heights. Its bands are flat between
-/// its rings, so it reaches furthest at one of those or at an end.
-float front_between(const Dims& dims, const Sections& panel, float low, float high) {
-    float front = 0;
-    const auto reach_at = [&](float y) {
-        if (const std::optional<Swollen> cloth = reach_between(dims, panel, y)) front = std::max(front, cloth->front);
+/// A straight line down the middle of a panel's front between two heights, on which something flat can lie: how far
+/// forward it is halfway up, and how far it leans back for each metre up. Where the cloth bulges out between the ends,
+/// the line stands as far out.
+struct FrontLine {
+    float middle = 0;
+    float lean = 0;
+};
+
+FrontLine front_line(const Dims& dims, const Sections& panel, float low, float high) {
+    const auto front_at = [&](float y) {
+        const std::optional<Swollen> cloth = reach_between(dims, panel, y);
+        return cloth ? cloth->front : 0.0f;
     };
-    reach_at(low);
-    reach_at(high);
+    const float bottom = front_at(low);
+    const float top = front_at(high);
+    // Its bands are flat between its rings, so it bulges out furthest at one of them.
+    float bulge = 0;
     for (const Sec& section : panel) {
-        if (section.y > low && section.y < high) reach_at(section.y);
+        if (section.y <= low || section.y >= high) continue;
+        bulge = std::max(bulge, front_at(section.y) - lerp(bottom, top, (section.y - low) / (high - low)));
     }
-    return front;
+    return {.middle = (bottom + top) / 2 + bulge, .lean = (bottom - top) / (high - low)};
 }
 
 /// A cross on the chest, lying on the front panel as that was widened to clear what it covers.
 void tabard_device(const Ctx& ctx, Mesh& mesh, const Sections& panel) {
     constexpr V3 UPRIGHT{0.022f, 0.1f, 0.006f};
+    constexpr V3 CROSSBAR{0.07f, 0.022f, UPRIGHT.z};
     const float shoulder = ctx.dims.shoulder_y;
     const float middle = shoulder - 0.14f;
-    const float front = front_between(ctx.dims, panel, middle - UPRIGHT.y / 2, middle + UPRIGHT.y / 2);
-    const float z = -front - UPRIGHT.z / 2 - 0.001f;
-    mesh.box({.origin = {0, middle, z}, .scale = UPRIGHT}, ACCENT, Bone::Body);
-    mesh.box({.origin = {0, shoulder - 0.12f, z}, .scale = {0.07f, 0.022f, UPRIGHT.z}}, ACCENT, Bone::Body);
+    const float bar = shoulder - 0.12f;
+    const FrontLine cloth = front_line(ctx.dims, panel, middle - UPRIGHT.y / 2, middle + UPRIGHT.y / 2);
+    const float z = -cloth.middle - UPRIGHT.z / 2 - 0.001f;
+    const M3 leaning = M3::about_x(std::atan(cloth.lean));
+    mesh.box({.origin = {0, middle, z}, .basis = leaning, .scale = UPRIGHT}, ACCENT, Bone::Body);
+    mesh.box({.origin = {0, bar, z + cloth.lean * (bar - middle)}, .basis = leaning, .scale = CROSSBAR}, ACCENT,
+             Bone::Body);
 }
 
 }  // namespace
