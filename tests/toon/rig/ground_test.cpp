@@ -107,6 +107,25 @@ TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
     }
 }
 
+TEST(Ground, NoSoleSinksAsTheBodyBreathesOrFlinches) {
+    const RigInput stances[] = {{}, {.war = true}};
+    for (const char* shoes : {"Boots", "Shoes"}) {
+        Look look = look_of(255, {shoes, "Hose"});
+        look.body_frame = 2;
+        const Figure dressed = figure(look, {Level::Near});
+        for (const RigInput& input : stances) {
+            Anim anim(rig_info(look, {}), look.seed());
+            for (int frame = 0; frame < 100; ++frame) (void)anim.update(0.01f, input, {});
+            // Over a breath, then through a flinch.
+            for (int frame = 0; frame < 600; ++frame) {
+                if (frame == 500) anim.hurt();
+                ASSERT_GE(lowest_in(dressed, anim.update(0.01f, input, {})), -SINKS)
+                    << shoes << (input.war ? ", at war" : ", idle") << ", frame " << frame;
+            }
+        }
+    }
+}
+
 TEST(Ground, NoSoleSinksWhileTheBodyEasesIntoAnotherStance) {
     // Out of the stance at war into the bent walk the two gaits mix, and the body eases down to its new height.
     const Look look = look_of(128, {"Shoes"});
