@@ -58,11 +58,11 @@ float back_flap_angle(const Anim& anim, const Pose& pose, float lift) {
 }
 
 /// It streams out behind a runner, unless a shield on the back pins it down, and lies back on the ground that its hem
-/// would reach.
+/// would reach. Under a body that lies on it, it stirs no more.
 M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     const bool pinned = anim.gear.shield && !drawn;
     const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
-    return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
+    return M3::about_x(-std::max(lift * (1 - anim.down), ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
 /// Folding about the front of the trunk rather than the axis of the hips moves the flap by this, besides turning it.

@@ -66,6 +66,21 @@ TEST(Ground, ADownedFigureLiesOnWhatStandsOutMostOfAllThatItWears) {
     }
 }
 
+TEST(Ground, ACloakUnderADownedFigureStaysOutOfTheGround) {
+    for (const std::uint8_t frame : {std::uint8_t{0}, std::uint8_t{2}}) {
+        Look look = look_of(0, {"Cloak", "Hose"});
+        look.body_frame = frame;
+        const Figure dressed = figure(look, {Level::Near});
+        Anim anim(rig_info(look, {}), look.seed());
+        anim.snap(false, true, Stance::Standing);
+        // Over a whole stir of the cloak in the air.
+        for (int step = 0; step < 40; ++step) {
+            EXPECT_GE(lowest_in(dressed, anim.update(0.1f, {.down = true}, {})), -SINKS)
+                << "frame " << int{frame} << ", step " << step;
+        }
+    }
+}
+
 TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
     const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
