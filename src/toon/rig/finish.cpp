@@ -72,7 +72,11 @@ V3 fold_shift(const M3& front_flap, V3 fold, V3 joint) { return (fold - joint) -
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
+    // Once the figure lies on its cloak, it stays as its back holds it.
+    const float cloak_lift =
+        std::max(rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body),
+                 (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, body));
+    const M3 cloak = cloak_rotation(anim, drawn, cloak_lift);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {

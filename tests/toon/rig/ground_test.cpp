@@ -98,10 +98,13 @@ TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits
     }
 }
 
-TEST(Ground, ACloakIsGatheredUpOffTheGroundUnderAFigureThatSitsOnASeat) {
-    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
-        EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = Stance::Seated}), -SINKS)
-            << "build " << int{build};
+TEST(Ground, ACloakIsGatheredUpAndLaidBackOffTheGroundUnderAFigureThatSits) {
+    for (const Stance stance : {Stance::Seated, Stance::OnGround}) {
+        for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+            // Its front edges, open and forward of the body, are lowest once it lies back.
+            EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = stance}), -SINKS)
+                << "build " << int{build} << ", stance " << static_cast<int>(stance);
+        }
     }
 }
 
