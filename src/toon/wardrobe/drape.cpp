@@ -67,10 +67,11 @@ struct BandNeed {
     Swollen widest;
 };
 
-/// How the sections of one lathe are widened to clear what they cover.
+/// How the sections of one lathe are widened to clear what they cover, as far as `ReachAt` says that reaches.
+template <class ReachAt>
 class Clearing {
 public:
-    Clearing(const Dims& dims, const Sections& sections, const Reach& reach, float side, Swelling swelling)
+    Clearing(const Dims& dims, const Sections& sections, const ReachAt& reach, float side, Swelling swelling)
         : dims_(dims),
           reach_(reach),
           swelling_(swelling),
@@ -144,7 +145,7 @@ private:
     }
 
     const Dims& dims_;
-    const Reach& reach_;
+    const ReachAt& reach_;
     Swelling swelling_;
     float flat_;
     std::vector<std::optional<Swollen>> at_rings_;
@@ -152,20 +153,40 @@ private:
 
 }  // namespace
 
-Reach reach_of(const Dims& dims, Cut cut) {
-    return [&dims, cut = std::move(cut)](float y) -> std::optional<Swollen> {
-        const Girth needed = cut(y);
-        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
-        return Swollen::of(dims, y, needed);
-    };
-}
+namespace {
+
+/// How far a lathe's sections reach, swollen once for all the heights between them that are asked about.
+class Reaches {
+public:
+    Reaches(const Dims& dims, std::span<const Sec> sections) {
+        rings_.reserve(sections.size());
+        for (const Sec& section : sections) rings_.push_back({section.y, Swollen::of(dims, section)});
+    }
+
+    [[nodiscard]] std::optional<Swollen> at(float y) const {
+        for (std::size_t upper = 1; upper < rings_.size(); ++upper) {
+            const auto& [low_y, low] = rings_[upper - 1];
+            const auto& [high_y, high] = rings_[upper];
+            if (y < low_y || y > high_y || high_y - low_y <= LEAST_BAND) continue;
+            const float t = (y - low_y) / (high_y - low_y);
+            return Swollen{lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<float, Swollen>> rings_;
+};
+
+}  // namespace
 
 Reach over_sewn(const Dims& dims, Cut shows, std::span<const Sec> beneath, float ease, float up_to) {
-    return [&dims, bare = reach_of(dims, std::move(shows)), beneath, ease, up_to](float y) -> std::optional<Swollen> {
-        const std::optional<Swollen> under = bare(y);
-        const std::optional<Swollen> sewn = y <= up_to ? reach_between(dims, beneath, y) : std::nullopt;
-        if (!sewn) return under;
-        return under ? wider(*under, eased(*sewn, ease)) : eased(*sewn, ease);
+    return [&dims, shows = std::move(shows), sewn = Reaches(dims, beneath), ease, up_to](float y) {
+        if (const std::optional<Swollen> top = y <= up_to ? sewn.at(y) : std::nullopt)
+            return std::optional(eased(*top, ease));
+        const Girth bare = shows(y);
+        if (bare.rx <= 0 && bare.rz <= 0) return std::optional<Swollen>();
+        return std::optional(Swollen::of(dims, y, bare));
     };
 }
 
@@ -180,13 +201,12 @@ void go_round(const Dims& dims, std::span<Sec> sections, const Reach& reach) {
     }
 }
 
-void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
-    clear_between(dims, sections, reach_of(dims, cut), side, pinned, swelling);
-}
+namespace {
 
-void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned,
-                   Swelling swelling) {
-    const Clearing clearing(dims, sections, reach, side, swelling);
+template <class ReachAt>
+void clear_with(const Dims& dims, Sections& sections, const ReachAt& reach, float side, Pinned pinned,
+                Swelling swelling) {
+    const Clearing<ReachAt> clearing(dims, sections, reach, side, swelling);
     std::vector<Swollen> lifts(sections.size());
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
@@ -210,6 +230,22 @@ void clear_between(const Dims& dims, Sections& sections, const Reach& reach, flo
     for (std::size_t at = 0; at < sections.size(); ++at) clearing.widen(sections[at], lifts[at]);
 }
 
+}  // namespace
+
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
+    const auto reach = [&dims, &cut](float y) -> std::optional<Swollen> {
+        const Girth needed = cut(y);
+        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+        return Swollen::of(dims, y, needed);
+    };
+    clear_with(dims, sections, reach, side, pinned, swelling);
+}
+
+void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned,
+                   Swelling swelling) {
+    clear_with(dims, sections, reach, side, pinned, swelling);
+}
+
 std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
@@ -226,16 +262,7 @@ std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sectio
 }
 
 std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y) {
-    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
-        const Sec& low = sections[upper - 1];
-        const Sec& high = sections[upper];
-        if (y < low.y || y > high.y || high.y - low.y <= LEAST_BAND) continue;
-        const float t = (y - low.y) / (high.y - low.y);
-        const Swollen from = Swollen::of(dims, low);
-        const Swollen to = Swollen::of(dims, high);
-        return Swollen{lerp(from.side, to.side, t), lerp(from.front, to.front, t), lerp(from.back, to.back, t)};
-    }
-    return std::nullopt;
+    return Reaches(dims, sections).at(y);
 }
 
 namespace {

@@ -92,11 +92,9 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
 /// How far what cloth must clear reaches out at a height once swollen, front and back apart; none where nothing is.
 using Reach = std::function<std::optional<Swollen>(float y)>;
 
-/// The reach of what a cut girth holds once the body's bulges swell it; none where it is a pole.
-[[nodiscard]] Reach reach_of(const Dims& dims, Cut cut);
-
-/// What cloth laid over a top must clear: `shows`, and up to `up_to` the top as it is sewn, `beneath`, with this much
-/// ease, its front and its back apart. One girth round both would stand off where the body swells the one more.
+/// What cloth laid over a top must clear: up to `up_to`, wherever the top reaches, the top as it is sewn, `beneath`,
+/// with this much ease and its front and its back apart, as one girth round both would stand off where the body swells
+/// the one more; elsewhere what `shows`.
 [[nodiscard]] Reach over_sewn(const Dims& dims, Cut shows, std::span<const Sec> beneath, float ease, float up_to);
 
 /// Widens each section but a pole to go round what it must clear at its own height.

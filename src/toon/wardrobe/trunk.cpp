@@ -216,9 +216,9 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
-    const Cut shows = what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx));
     const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
-    const Reach under = over_sewn(ctx.dims, shows, beneath, CLEARANCE, over_from);
+    const Reach under = over_sewn(ctx.dims, what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx)),
+                                  beneath, CLEARANCE, over_from);
     // Over a shirt, it has rings where the shirt's stand out of its bands.
     if (spec.over_a_shirt) follow(ctx.dims, sections, beneath, over_from);
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
