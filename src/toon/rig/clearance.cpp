@@ -122,9 +122,11 @@ std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float h
     const V3 offset = point - pivot;
     const float wanted = height - (body.origin.y + dot(up, pivot) + up.x * offset.x);
     const float a = up.y * offset.y + up.z * offset.z;
+    // Mostly so, and then the rest is not needed.
+    if (!(a < wanted)) return std::nullopt;
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
-    if (!(a < wanted && reach > 0)) return std::nullopt;
+    if (!(reach > 0)) return std::nullopt;
     return Swings{.highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0};
 }
 
@@ -194,7 +196,9 @@ float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbPro
     const V3 pivot = rig.skel.offsets[bone];
     float swing = 0;
     for (const LimbProbe& point : hem) {
-        swing = std::max(swing, back_swing_to_lift(body, pivot, position_of(point, rig.skel.rests), HEM_CLEARANCE));
+        // At rest, each of its bones puts it in the same place.
+        const V3 at_rest = rig.skel.rests[point.joints[0]] * point.offsets[0];
+        swing = std::max(swing, back_swing_to_lift(body, pivot, at_rest, HEM_CLEARANCE));
     }
     return swing;
 }
