@@ -123,7 +123,7 @@ std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float h
     const V3 offset = point - pivot;
     const float wanted = height - (body.origin.y + dot(up, pivot) + up.x * offset.x);
     const float a = up.y * offset.y + up.z * offset.z;
-    // Mostly so, and then the rest is not needed.
+    // Most points hang clear, and need nothing more worked out.
     if (!(a < wanted)) return std::nullopt;
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
