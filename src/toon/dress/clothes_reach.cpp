@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "base/numeric.h"
 #include "toon/math/scalar.h"
@@ -72,19 +73,13 @@ ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
       wanted_(rows_.size(), ALL_DIRECTIONS) {}
 
 void ClothesReach::look_towards(std::span<const V3> points) {
-    constexpr int ROUND = DIRECTIONS - 1;
     std::fill(wanted_.begin(), wanted_.end(), 0);
     for (const V3 point : points) {
-        // As `at` reads it: between the middles of two directions and of two bands, and one more either side for
-        // what rounds.
-        const float turn = turn_of(point) * PER_TURN - 0.5f;
-        const int first = round_toward_zero<int>(std::floor(turn));
-        std::uint64_t directions = 0;
-        for (int bin = first - 1; bin <= first + 2; ++bin) directions |= std::uint64_t{1} << (bin & ROUND);
-        const std::size_t band = band_of(point.y);
-        for (std::size_t near = band > 0 ? band - 1 : 0; near <= std::min(band + 1, rows_.size() - 1); ++near) {
-            wanted_[near] |= directions;
-        }
+        const std::optional<Cells> cells = cells_of(point);
+        if (!cells) continue;
+        const std::uint64_t directions = std::uint64_t{1} << cells->first | std::uint64_t{1} << cells->second;
+        wanted_[cells->band] |= directions;
+        wanted_[cells->beside] |= directions;
     }
 }
 
@@ -148,8 +143,15 @@ std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
 }
 
 float ClothesReach::at(V3 point) const {
+    const std::optional<Cells> cells = cells_of(point);
+    if (!cells) return 0;
+    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
+    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
+}
+
+std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
     const float place = (point.y - low_) / band_;
-    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return 0;
+    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return std::nullopt;
     const std::size_t band = band_of(point.y);
     const bool upper_half = place - static_cast<float>(band) >= 0.5f;
     const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
@@ -158,9 +160,8 @@ float ClothesReach::at(V3 point) const {
     const float turn = turn_of(point) * PER_TURN - 0.5f;
     const float lower = std::floor(turn);
     const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS);
-    const auto second = (first + 1) % DIRECTIONS;
-    const auto in_row = [&](const Row& row) { return lerp(row[first], row[second], turn - lower); };
-    return std::max(in_row(rows_[band]), in_row(rows_[beside]));
+    return Cells{
+        .band = band, .beside = beside, .first = first, .second = (first + 1) % DIRECTIONS, .across = turn - lower};
 }
 
 std::vector<V3> ClothesReach::crossed() const {

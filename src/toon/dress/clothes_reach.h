@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,7 @@ public:
     /// Between two heights, in level bands of this height; outside them nothing reaches out.
     ClothesReach(float low, float high, float band, Keeps keeps = Keeps::Farthest);
 
-    /// Takes in from now on only what lies in the directions from the axis in which it will be asked about these
-    /// points.
+    /// Takes in from now on only what `at` reads of these points, the only ones that it will be asked about.
     void look_towards(std::span<const V3> points);
 
     /// Whether the triangle of a sewn piece with this first corner is cloth that what is carried must clear.
@@ -81,6 +81,17 @@ private:
 
         explicit operator bool() const { return inset > 0; }
     };
+    /// Where `at` reads a point: between the middles of two bands and of two directions, `across` of the way from the
+    /// first direction to the second.
+    struct Cells {
+        std::size_t band;
+        std::size_t beside;
+        std::size_t first;
+        std::size_t second;
+        float across;
+    };
+    [[nodiscard]] std::optional<Cells> cells_of(V3 point) const;
+
     [[nodiscard]] Span span_of(float bottom, float top) const;
     void add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span);
     void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const;
