@@ -86,15 +86,25 @@ void ClothesReach::look_towards(std::span<const V3> points) {
 bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
 
 void ClothesReach::faces_of(const Piece& sewn, std::vector<Face>& faces) {
-    constexpr int UNKNOWN = -1;
-    std::vector<int> directions(sewn.positions.size(), UNKNOWN);
+    // Whether a corner counts and the direction in which it lies are found once for all the triangles that meet there.
+    enum class Known : std::int8_t { Not, Counts, PassedOver };
+    struct Corner {
+        Known counts = Known::Not;
+        std::int8_t direction = -1;  ///< Not yet known while negative.
+    };
+    std::vector<Corner> known(sewn.positions.size());
+    const auto counts_at = [&](Index vertex) {
+        Known& counts = known[vertex].counts;
+        if (counts == Known::Not) counts = ClothesReach::counts(sewn, vertex) ? Known::Counts : Known::PassedOver;
+        return counts == Known::Counts;
+    };
     const auto direction_of_corner = [&](Index vertex) {
-        int& direction = directions[vertex];
-        if (direction == UNKNOWN) direction = bin_of(turn_of(sewn.positions[vertex]));
-        return direction;
+        std::int8_t& direction = known[vertex].direction;
+        if (direction < 0) direction = static_cast<std::int8_t>(bin_of(turn_of(sewn.positions[vertex])));
+        return int{direction};
     };
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
-        if (!counts(sewn, sewn.indices[corner])) continue;
+        if (!counts_at(sewn.indices[corner])) continue;
         Face& face = faces.emplace_back();
         for (std::size_t at = 0; at < 3; ++at) {
             const Index vertex = sewn.indices[corner + at];
