@@ -52,7 +52,7 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
     if (!point.smooth_all_round) {
         for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
             const Corner& corner = corners_[at];
-            if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.face_normal * corner.angle;
+            if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
         }
     }
     return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
@@ -67,7 +67,7 @@ void Normals::settle(Point& point) const {
         }
     }
     point.smooth_all_round = true;
-    for (auto corner = first; corner != end; ++corner) point.creased_sum += corner->face_normal * corner->angle;
+    for (auto corner = first; corner != end; ++corner) point.creased_sum += corner->weighted;
 }
 
 void Normals::find_points(std::span<const V3> positions) {
@@ -109,7 +109,7 @@ void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
     for (std::size_t corner = 0; corner < 3; ++corner) {
         Point& point = points_[point_of_[triangle[corner]]];
         point.area_sum += area;
-        corners_[point.end_corner++] = {normal, angles[corner]};
+        corners_[point.end_corner++] = {normal, normal * angles[corner]};
     }
 }
 

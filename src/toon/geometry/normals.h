@@ -41,7 +41,7 @@ private:
 
     struct Corner {
         V3 face_normal;
-        float angle = 0;
+        V3 weighted;  ///< The face normal times the triangle's angle at the corner.
     };
 
     void find_points(std::span<const V3> positions);
