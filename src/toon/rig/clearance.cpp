@@ -108,21 +108,42 @@ private:
 /// The height above the ground of a point of the body's space.
 float height_in(const M4& body, V3 point) { return (body * point).y; }
 
-/// The least swing about `pivot`, in radians and positive backwards, that lifts `point` of the body's space to `height`
-/// above the ground. Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b,
-/// d.z cos b - d.y sin b), so the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a),
-/// and falling off on either side of it as the cosine does.
-float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+/// The swings about `pivot`, positive backwards, that lift `point` of the body's space to `height` above the ground.
+/// Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b, d.z cos b - d.y sin b), so
+/// the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a), and falling off on either
+/// side of it as the cosine does. None while the point is high enough unswung.
+struct Swings {
+    float highest;  ///< The swing that lifts the point most.
+    float spare;    ///< How far either side of that it is still lifted enough.
+};
+
+std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     const V3 up = body.basis.rows[1];
     const V3 offset = point - pivot;
     const float wanted = height - (body.origin.y + dot(up, pivot) + up.x * offset.x);
     const float a = up.y * offset.y + up.z * offset.z;
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
-    if (!(a < wanted && reach > 0)) return 0;
-    const float best = std::atan2(c, a);
-    const float spare = wanted < reach ? std::acos(wanted / reach) : 0;
-    return best > 0 ? best - spare : best + spare;
+    if (!(a < wanted && reach > 0)) return std::nullopt;
+    return Swings{.highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0};
+}
+
+/// The least swing either way, in radians and positive backwards, that lifts `point` to `height`.
+float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings) return 0;
+    return swings->highest > 0 ? swings->highest - swings->spare : swings->highest + swings->spare;
+}
+
+/// The least swing backwards that lifts `point` to `height`; 0 if it would take more than a quarter turn, beyond which
+/// cloth would stand up off the ground behind rather than lie back on it.
+float back_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings) return 0;
+    // A point before the pivot rises most swung forwards, and is reached backwards only the long way round.
+    const float least = swings->highest - swings->spare;
+    const float back = least >= 0 ? least : least + 2 * PI;
+    return back <= PI / 2 ? back : 0;
 }
 
 }  // namespace
@@ -165,6 +186,15 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
         for (const float z : {cloth->min.z, cloth->max.z}) {
             swing = std::max(swing, swing_to_lift(body, pivot, {x, cloth->min.y, z}, HEM_CLEARANCE));
         }
+    }
+    return swing;
+}
+
+float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body) {
+    const V3 pivot = rig.skel.offsets[bone];
+    float swing = 0;
+    for (const LimbProbe& point : hem) {
+        swing = std::max(swing, back_swing_to_lift(body, pivot, position_of(point, rig.skel.rests), HEM_CLEARANCE));
     }
     return swing;
 }

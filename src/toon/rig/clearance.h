@@ -18,6 +18,10 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 /// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
+/// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
+/// edges come lower the further it swings back.
+[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body);
+
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
     Bone bone;

@@ -58,11 +58,11 @@ float back_flap_angle(const Anim& anim, const Pose& pose, float lift) {
 }
 
 /// It streams out behind a runner, unless a shield on the back pins it down, and lies back on the ground that its hem
-/// would reach.
+/// would reach. Under a body that lies on it, it stirs no more.
 M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
     const bool pinned = anim.gear.shield && !drawn;
     const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
-    return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
+    return M3::about_x(-std::max(lift * (1 - anim.down), ground_lift)) * M3::about_z(-0.05f * anim.turn);
 }
 
 /// Folding about the front of the trunk rather than the axis of the hips moves the flap by this, besides turning it.
@@ -72,7 +72,11 @@ V3 fold_shift(const M3& front_flap, V3 fold, V3 joint) { return (fold - joint) -
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
+    // Once the figure lies on its cloak, it stays as its back holds it.
+    const float cloak_lift =
+        std::max(rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body),
+                 (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, body));
+    const M3 cloak = cloak_rotation(anim, drawn, cloak_lift);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
