@@ -159,13 +159,11 @@ struct Bearing {
     float deep = 0;
 };
 
-/// Where the corners of a ring of so many segments lie, or with `half_step` the middles of its sides, each bearing
-/// once.
-std::vector<Bearing> bearings_of(int segments, bool half_step) {
+/// The bearings of the spokes of a ring of so many segments, turned on by this share of a segment, each once.
+std::vector<Bearing> bearings_of(int segments, float turned_by) {
     std::vector<Bearing> bearings;
     for (int step = 0; step < segments; ++step) {
-        const float azimuth =
-            TAU * (static_cast<float>(step) + (half_step ? 0.5f : 0.0f)) / static_cast<float>(segments);
+        const float azimuth = TAU * (static_cast<float>(step) + turned_by) / static_cast<float>(segments);
         const Bearing bearing{std::abs(std::sin(azimuth)), std::abs(std::cos(azimuth))};
         const bool known = std::any_of(bearings.begin(), bearings.end(), [&](const Bearing& other) {
             return std::abs(other.across - bearing.across) < 1e-6f && std::abs(other.deep - bearing.deep) < 1e-6f;
@@ -175,6 +173,12 @@ std::vector<Bearing> bearings_of(int segments, bool half_step) {
     return bearings;
 }
 
+/// Where a ring's corners lie.
+std::vector<Bearing> corners_of(int segments) { return bearings_of(segments, 0); }
+
+/// Where the middles of its flat sides lie.
+std::vector<Bearing> side_middles_of(int segments) { return bearings_of(segments, 0.5f); }
+
 /// What is held round a hip joint: a tube lathed with the legs' number of corners, or one taken to be round.
 enum class LegShape : bool { Lathed, Round };
 
@@ -182,8 +186,8 @@ enum class LegShape : bool { Lathed, Round };
 class RoundTheLegs {
 public:
     RoundTheLegs(int segments, int leg_segments)
-        : sides_(bearings_of(segments, true)),
-          corners_(bearings_of(leg_segments, false)),
+        : sides_(side_middles_of(segments)),
+          corners_(corners_of(leg_segments)),
           inset_(std::cos(PI / static_cast<float>(segments))) {}
 
     /// The girth nearest to `cut`, moving out only, whose ring holds legs of this radius at a hip joint's distance
@@ -351,12 +355,16 @@ float radius_between(std::span<const Sec> sections, float y) {
 /// flat sides.
 class LegwearUnder {
 public:
-    LegwearUnder(const Ctx& ctx, int segments)
+    /// For a top whose hem lies at `hem`: the boots' shafts end below the knees.
+    LegwearUnder(const Ctx& ctx, int segments, float hem)
         : dims_(ctx.dims),
           seat_(legs::seat_sections(ctx, legs::seat_ease(ctx.legwear))),
           leg_(legs::tube_sections(ctx, ctx.legwear)),
-          shaft_(ctx.boots ? feet::shaft_sections(ctx) : Sections{}),
+          shaft_(ctx.boots && hem < knee_y(ctx.dims) ? feet::shaft_sections(ctx) : Sections{}),
           round_them_(segments, legs::leg_segments(ctx)) {}
+
+    /// Nothing of it reaches above here.
+    [[nodiscard]] float top() const { return std::max(seat_.back().y, leg_.back().y); }
 
     /// How far a ring of a top at a height, reaching so far once swollen, falls short of clearing it, with room to
     /// spare. A ring that does not hold the legs moves out as little as it takes to hold them.
@@ -418,12 +426,13 @@ void move_out(const Dims& dims, Sec& section, const Swollen& lift) {
 void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder& legwear) {
     const Sections cut(sections);
     for (Sec& section : sections) {
-        if (section.girth.rx > 0) move_out(dims, section, legwear.shortfall_of(section.y, Swollen::of(dims, section)));
+        if (section.girth.rx <= 0 || section.y > legwear.top()) continue;
+        move_out(dims, section, legwear.shortfall_of(section.y, Swollen::of(dims, section)));
     }
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         Sec& low = sections[upper - 1];
         Sec& high = sections[upper];
-        if (low.girth.rx <= 0 || high.girth.rx <= 0 || high.y - low.y <= SEAM) continue;
+        if (low.girth.rx <= 0 || high.girth.rx <= 0 || high.y - low.y <= SEAM || low.y >= legwear.top()) continue;
         const Swollen from = Swollen::of(dims, low);
         const Swollen to = Swollen::of(dims, high);
         const int samples =
@@ -504,7 +513,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     for (std::size_t at = 0; at < free_rings; ++at) {
         if (sections[at].girth.rx > 0) sections[at].girth = wider(sections[at].girth, under(sections[at].y));
     }
-    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, trunk_segments(ctx)));
+    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, trunk_segments(ctx), sections.front().y));
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.
