@@ -77,13 +77,14 @@ public:
 
     [[nodiscard]] std::optional<float> z() const { return z_; }
 
-    void add_box(const Bounds& box, const M3& rotation = {}, V3 pivot = {}) {
+    /// `move` takes the box to where it is.
+    void add_box(const Bounds& box, const M4& move = {}) {
         // Each bit of a corner's index stands for an axis, so an edge joins two corners that differ in one bit.
         std::array<V3, 8> corners;
         for (std::size_t at = 0; at < corners.size(); ++at) {
             const V3 corner{(at & 1 ? box.max : box.min).x, (at & 2 ? box.max : box.min).y,
                             (at & 4 ? box.max : box.min).z};
-            corners[at] = rotation * (corner - pivot) + pivot;
+            corners[at] = move * corner;
         }
         for (std::size_t at = 0; at < corners.size(); ++at) {
             if (low_ <= corners[at].y && corners[at].y <= high_) add(corners[at].z);
@@ -110,21 +111,44 @@ private:
 /// The height above the ground of a point of the body's space.
 float height_in(const M4& body, V3 point) { return (body * point).y; }
 
-/// The least swing about `pivot`, in radians and positive backwards, that lifts `point` of the body's space to `height`
-/// above the ground. Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b,
-/// d.z cos b - d.y sin b), so the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a),
-/// and falling off on either side of it as the cosine does.
-float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+/// The swings about `pivot`, positive backwards, that lift `point` of the body's space to `height` above the ground.
+/// Swinging back by b turns the offset d from the pivot into (d.x, d.y cos b + d.z sin b, d.z cos b - d.y sin b), so
+/// the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a), and falling off on either
+/// side of it as the cosine does. None while the point is high enough unswung.
+struct Swings {
+    float highest;  ///< The swing that lifts the point most.
+    float spare;    ///< How far either side of that it is still lifted enough.
+};
+
+std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     const V3 up = body.basis.rows[1];
     const V3 offset = point - pivot;
     const float wanted = height - (body.origin.y + dot(up, pivot) + up.x * offset.x);
     const float a = up.y * offset.y + up.z * offset.z;
+    // Most points hang clear, and need nothing more worked out.
+    if (!(a < wanted)) return std::nullopt;
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
-    if (!(a < wanted && reach > 0)) return 0;
-    const float best = std::atan2(c, a);
-    const float spare = wanted < reach ? std::acos(wanted / reach) : 0;
-    return best > 0 ? best - spare : best + spare;
+    if (!(reach > 0)) return std::nullopt;
+    return Swings{.highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0};
+}
+
+/// The least swing either way, in radians and positive backwards, that lifts `point` to `height`.
+float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings) return 0;
+    return swings->highest > 0 ? swings->highest - swings->spare : swings->highest + swings->spare;
+}
+
+/// The least swing backwards that lifts `point` to `height`; 0 if it would take more than a quarter turn, beyond which
+/// cloth would stand up off the ground behind rather than lie back on it.
+float back_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings) return 0;
+    // A point before the pivot rises most swung forwards, and is reached backwards only the long way round.
+    const float least = swings->highest - swings->spare;
+    const float back = least >= 0 ? least : least + 2 * PI;
+    return back <= PI / 2 ? back : 0;
 }
 
 }  // namespace
@@ -159,14 +183,35 @@ std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
     return hung;
 }
 
+M4 turned_about(const M3& turn, V3 point) { return {.basis = turn, .origin = point - turn * point}; }
+
+V3 swing_pivot(const RigInfo& rig, Bone bone) {
+    // Below the cloak's joint, at the back's depth across the chest.
+    constexpr float SHOULDER_BLADES = 0.15f;
+    const V3 joint = rig.skel.offsets[bone];
+    if (bone != Bone::Cloak) return joint;
+    return joint + V3{0, -SHOULDER_BLADES, rig.dims.chest_r * rig.dims.depth};
+}
+
 float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body) {
     if (!cloth) return 0;
-    const V3 pivot = rig.skel.offsets[bone];
+    const V3 pivot = swing_pivot(rig, bone);
     float swing = 0;
     for (const float x : {cloth->min.x, cloth->max.x}) {
         for (const float z : {cloth->min.z, cloth->max.z}) {
             swing = std::max(swing, swing_to_lift(body, pivot, {x, cloth->min.y, z}, HEM_CLEARANCE));
         }
+    }
+    return swing;
+}
+
+float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body) {
+    const V3 pivot = swing_pivot(rig, bone);
+    float swing = 0;
+    for (const LimbProbe& point : hem) {
+        // At rest, each of its bones puts it in the same place.
+        const V3 at_rest = rig.skel.rests[point.joints[0]] * point.offsets[0];
+        swing = std::max(swing, back_swing_to_lift(body, pivot, at_rest, HEM_CLEARANCE));
     }
     return swing;
 }
@@ -196,7 +241,7 @@ float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bo
     return raise;
 }
 
-V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak) {
+V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak) {
     const Gear& gear = rig.gear;
     V3 position = rig.skel.offsets[Bone::ShieldBack];
     if (!gear.shield_back) return position;
@@ -204,8 +249,8 @@ V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak
 
     RearmostPoint cloth(shield.min.y, shield.max.y);
     if (gear.back.torso) cloth.add_box(*gear.back.torso);
-    if (gear.back.flap) cloth.add_box(*gear.back.flap, back_flap, rig.skel.offsets[Bone::FlapBack]);
-    if (gear.back.cloak) cloth.add_box(*gear.back.cloak, cloak, rig.skel.offsets[Bone::Cloak]);
+    if (gear.back.flap) cloth.add_box(*gear.back.flap, turned_about(back_flap, swing_pivot(rig, Bone::FlapBack)));
+    if (gear.back.cloak) cloth.add_box(*gear.back.cloak, cloak);
     position.z = std::max(cloth.z().value_or(0) + SHIELD_REST - shield.min.z, 0.0f);
     if (gear.satchel) position.x = std::min(gear.satchel->min.x - SHIELD_GAP - shield.max.x, 0.0f);
     return position;

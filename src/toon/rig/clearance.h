@@ -14,9 +14,21 @@ namespace ithmoor::toon::rig {
 /// after some 45 degrees.
 void clear_arms(Pose& pose, const RigInfo& rig);
 
+/// Turns about `point` rather than the origin.
+[[nodiscard]] M4 turned_about(const M3& turn, V3 point);
+
+/// The point, in the body's space, that the cloth hanging from `bone` (the back flap or the cloak) swings about: the
+/// back flap about the hips, and the cloak about the middle of its back, where it leaves the shoulder blades as it
+/// swings out. Swung about its joint over the neck, a cloak laid far back would fold up behind the neck.
+[[nodiscard]] V3 swing_pivot(const RigInfo& rig, Bone bone);
+
 /// The least swing back, in radians, of the cloth at the rear that hangs from `bone` (the back flap or the cloak), that
 /// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+
+/// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
+/// edges come lower the further it swings back.
+[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body);
 
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
@@ -30,8 +42,9 @@ struct Placed {
 [[nodiscard]] float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
                                      std::span<const Placed> moved);
 
-/// Where the shield hangs on the back: left of a satchel, and behind the cloth, whose bones have these rotations.
-[[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M3& cloak);
+/// Where the shield hangs on the back: left of a satchel, and behind the cloth, the back flap turned by `back_flap` and
+/// the cloak moved by `cloak` in the body's space.
+[[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak);
 
 /// How the scabbard and the sword in it swing on the belt, back when the body, placed by `body`, sits and forward when
 /// it lies, so that the tip stays off the ground. In the body's space; none while the tip is clear.

@@ -57,22 +57,35 @@ float back_flap_angle(const Anim& anim, const Pose& pose, float lift) {
     return std::min(follow, -lift);
 }
 
-/// It streams out behind a runner, unless a shield on the back pins it down, and lies back on the ground that its hem
-/// would reach.
-M3 cloak_rotation(const Anim& anim, bool drawn, float ground_lift) {
+/// It streams out behind a runner, unless a shield on the back pins it down. Under a body that lies on it, it stirs no
+/// more.
+M3 cloak_stream(const Anim& anim, bool drawn) {
     const bool pinned = anim.gear.shield && !drawn;
     const float lift = 0.03f * anim.wave(1.7, 4) + clamp01(anim.speed / 5) * (pinned ? 0.04f : 0.32f) + 0.04f;
-    return M3::about_x(-std::max(lift, ground_lift)) * M3::about_z(-0.05f * anim.turn);
+    return M3::about_x(-lift * (1 - anim.down)) * M3::about_z(-0.05f * anim.turn);
 }
 
-/// Folding about the front of the trunk rather than the axis of the hips moves the flap by this, besides turning it.
-V3 fold_shift(const M3& front_flap, V3 fold, V3 joint) { return (fold - joint) - front_flap * (fold - joint); }
+/// Where the cloak is moved in the body's space, `body` placing the trunk: streaming from its joint, and then laid back
+/// as far as the ground that its hem would reach asks, from where it leaves the shoulder blades.
+M4 cloak_place(const Anim& anim, const M4& body, bool drawn) {
+    const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), anim.skel.offsets[Bone::Cloak]);
+    const M4 streamed = body * streaming;
+    // Once the figure lies on its cloak, it stays as its back holds it.
+    const float laid_back =
+        std::max(rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed),
+                 (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed));
+    if (laid_back <= 0) return streaming;
+    return streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak));
+}
+
+/// Turning about `fold` rather than its joint moves a bone by this, besides turning it.
+V3 fold_shift(const M3& turn, V3 fold, V3 joint) { return (fold - joint) - turn * (fold - joint); }
 
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const M3 cloak = cloak_rotation(anim, drawn, rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, body));
+    const M4 cloak = cloak_place(anim, body, drawn);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
@@ -84,16 +97,18 @@ void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4&
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
-    frame.rotations[Bone::Cloak] = Quat::of(cloak);
+    frame.rotations[Bone::Cloak] = Quat::of(cloak.basis);
+    // As a bone, from its joint.
+    const M4 hung{.basis = cloak.basis, .origin = cloak * anim.skel.offsets[Bone::Cloak]};
+    frame.positions[Bone::Cloak] = hung.origin;
     if (!anim.gear.cloak_hem.empty()) {
-        const M4 hung{.basis = cloak, .origin = anim.skel.offsets[Bone::Cloak]};
         const std::array<rig::Placed, 1> cape{{{Bone::Cloak, body * hung}}};
         // Raised further, it would crumple over the shoulders; once the figure lies down, it rests on its cloak as it
         // does on all that it wears.
         const float raise =
             std::min(rig::raise_off_ground(anim, anim.gear.cloak_hem, Bone::Cloak, body, cape), MOST_CLOAK_RAISE) *
             (1 - anim.down);
-        frame.positions[Bone::Cloak] = hung.origin + raise * body.basis.rows[1];
+        frame.positions[Bone::Cloak] += raise * body.basis.rows[1];
     }
     frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);
 }

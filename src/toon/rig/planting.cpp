@@ -26,7 +26,9 @@ Footing footing(const Pose& pose, const Anim& anim) {
     const float sole = lowest_sole_over_ground(anim.dims, anim.gear.outline, pose);
     const float gap = sole - (1 - bent) * pose.shift.y;
     const float pull = gap < 0 ? 1 : std::max({anim.war, landing_squash(anim), bent});
-    return {.planted = pose.shift.y - gap * pull, .clear = pose.shift.y - sole};
+    // What the pose itself lowers the body by, breathing or flinching, may not take the soles into the ground.
+    const float clear = pose.shift.y - sole;
+    return {.planted = std::max(pose.shift.y - gap * pull, clear), .clear = clear};
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(Clearance, HangsTheShieldBehindTheClothAtItsHeightAndBesideTheSatchel) {
     RigInfo info{.gear = {.shield_back = Bounds{{-0.2f, 1, 0.1f}, {0.2f, 1.4f, 0.15f}}}};
     info.skel.offsets[Bone::Cloak] = {0, 1.5f, 0};
     const auto position = [&](float cloak_lift) {
-        return rig::shield_back_position(info, {}, M3::about_x(-cloak_lift));
+        return rig::shield_back_position(info, {}, rig::turned_about(M3::about_x(-cloak_lift), {0, 1.5f, 0}));
     };
     EXPECT_EQ(position(0), V3{});
 

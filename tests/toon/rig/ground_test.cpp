@@ -66,6 +66,21 @@ TEST(Ground, ADownedFigureLiesOnWhatStandsOutMostOfAllThatItWears) {
     }
 }
 
+TEST(Ground, ACloakUnderADownedFigureStaysOutOfTheGround) {
+    for (const std::uint8_t frame : {std::uint8_t{0}, std::uint8_t{2}}) {
+        Look look = look_of(0, {"Cloak", "Hose"});
+        look.body_frame = frame;
+        const Figure dressed = figure(look, {Level::Near});
+        Anim anim(rig_info(look, {}), look.seed());
+        anim.snap(false, true, Stance::Standing);
+        // Over a whole stir of the cloak in the air.
+        for (int step = 0; step < 40; ++step) {
+            EXPECT_GE(lowest_in(dressed, anim.update(0.1f, {.down = true}, {})), -SINKS)
+                << "frame " << int{frame} << ", step " << step;
+        }
+    }
+}
+
 TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
     const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
@@ -83,10 +98,13 @@ TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits
     }
 }
 
-TEST(Ground, ACloakIsGatheredUpOffTheGroundUnderAFigureThatSitsOnASeat) {
-    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
-        EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = Stance::Seated}), -SINKS)
-            << "build " << int{build};
+TEST(Ground, ACloakIsGatheredUpAndLaidBackOffTheGroundUnderAFigureThatSits) {
+    for (const Stance stance : {Stance::Seated, Stance::OnGround}) {
+        for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+            // Its front edges, open and forward of the body, are lowest once it lies back.
+            EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = stance}), -SINKS)
+                << "build " << int{build} << ", stance " << static_cast<int>(stance);
+        }
     }
 }
 
@@ -103,6 +121,25 @@ TEST(Ground, FeetStandOnTheSolesOfWhatTheyWear) {
         for (const RigInput& input : stances) {
             const Look look = look_of(255, {shoes, "Trousers"});
             EXPECT_GE(lowest_of(look, input), -SINKS) << shoes << ", stance " << static_cast<int>(input.stance);
+        }
+    }
+}
+
+TEST(Ground, NoSoleSinksAsTheBodyBreathesOrFlinches) {
+    const RigInput stances[] = {{}, {.war = true}};
+    for (const char* shoes : {"Boots", "Shoes"}) {
+        Look look = look_of(255, {shoes, "Hose"});
+        look.body_frame = 2;
+        const Figure dressed = figure(look, {Level::Near});
+        for (const RigInput& input : stances) {
+            Anim anim(rig_info(look, {}), look.seed());
+            for (int frame = 0; frame < 100; ++frame) (void)anim.update(0.01f, input, {});
+            // Over a breath, then through a flinch.
+            for (int frame = 0; frame < 600; ++frame) {
+                if (frame == 500) anim.hurt();
+                ASSERT_GE(lowest_in(dressed, anim.update(0.01f, input, {})), -SINKS)
+                    << shoes << (input.war ? ", at war" : ", idle") << ", frame " << frame;
+            }
         }
     }
 }

@@ -293,8 +293,11 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"mail", [](V3 at) { return at.y > SHOULDER - 0.03f && at.x > AVERAGE.shoulder_x + 0.04f; }, Bone::ArmR},
         {"cloak", [](V3 at) { return at.y > SHOULDER - 0.03f; }, Bone::Body},
         {"cloak", [](V3 at) { return at.y < 0.3f; }, Bone::Cloak, 1},
-        {"mantle", [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x; }, Bone::ArmL,
-         0.5376f},
+        {"mantle",
+         [](V3 at) {
+             return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x && at.z > -AVERAGE.upper_arm_r;
+         },
+         Bone::ArmL, 0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
         {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
         {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
