@@ -55,13 +55,15 @@ Bone heaviest(const Piece& piece, Index vertex) {
     return piece.joints[vertex][slot];
 }
 
-/// Where a level plane cuts an edge, if it does.
-std::optional<V3> cut_at(float y, V3 from, V3 to) {
-    if ((from.y < y) == (to.y < y)) return std::nullopt;
-    return lerp(from, to, (y - from.y) / (to.y - from.y));
-}
-
 }  // namespace
+
+const std::array<V3, ClothesReach::DIRECTIONS> ClothesReach::MIDDLES = [] {
+    std::array<V3, DIRECTIONS> directions;
+    for (int bin = 0; bin < DIRECTIONS; ++bin) {
+        directions[static_cast<std::size_t>(bin)] = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
+    }
+    return directions;
+}();
 
 ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
     : low_(low),
@@ -71,34 +73,38 @@ ClothesReach::ClothesReach(float low, float high, float band, Keeps keeps)
       wanted_(rows_.size(), ALL_DIRECTIONS) {}
 
 void ClothesReach::look_towards(std::span<const V3> points) {
-    constexpr int ROUND = DIRECTIONS - 1;
     std::fill(wanted_.begin(), wanted_.end(), 0);
     for (const V3 point : points) {
-        // As `at` reads it: between the middles of two directions and of two bands, and one more either side for
-        // what rounds.
-        const float turn = turn_of(point) * PER_TURN - 0.5f;
-        const int first = round_toward_zero<int>(std::floor(turn));
-        std::uint64_t directions = 0;
-        for (int bin = first - 1; bin <= first + 2; ++bin) directions |= std::uint64_t{1} << (bin & ROUND);
-        const std::size_t band = band_of(point.y);
-        for (std::size_t near = band > 0 ? band - 1 : 0; near <= std::min(band + 1, rows_.size() - 1); ++near) {
-            wanted_[near] |= directions;
-        }
+        const std::optional<Cells> cells = cells_of(point);
+        if (!cells) continue;
+        const std::uint64_t directions = std::uint64_t{1} << cells->first | std::uint64_t{1} << cells->second;
+        wanted_[cells->band] |= directions;
+        wanted_[cells->beside] |= directions;
     }
 }
 
 bool ClothesReach::counts(const Piece& sewn, Index corner) { return on_trunk_or_legs(heaviest(sewn, corner)); }
 
 void ClothesReach::faces_of(const Piece& sewn, std::vector<Face>& faces) {
-    constexpr int UNKNOWN = -1;
-    std::vector<int> directions(sewn.positions.size(), UNKNOWN);
+    // Whether a corner counts and the direction in which it lies are found once for all the triangles that meet there.
+    enum class Known : std::int8_t { Not, Counts, PassedOver };
+    struct Corner {
+        Known counts = Known::Not;
+        std::int8_t direction = -1;  ///< Not yet known while negative.
+    };
+    std::vector<Corner> known(sewn.positions.size());
+    const auto counts_at = [&](Index vertex) {
+        Known& counts = known[vertex].counts;
+        if (counts == Known::Not) counts = ClothesReach::counts(sewn, vertex) ? Known::Counts : Known::PassedOver;
+        return counts == Known::Counts;
+    };
     const auto direction_of_corner = [&](Index vertex) {
-        int& direction = directions[vertex];
-        if (direction == UNKNOWN) direction = bin_of(turn_of(sewn.positions[vertex]));
-        return direction;
+        std::int8_t& direction = known[vertex].direction;
+        if (direction < 0) direction = static_cast<std::int8_t>(bin_of(turn_of(sewn.positions[vertex])));
+        return int{direction};
     };
     for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
-        if (!counts(sewn, sewn.indices[corner])) continue;
+        if (!counts_at(sewn.indices[corner])) continue;
         Face& face = faces.emplace_back();
         for (std::size_t at = 0; at < 3; ++at) {
             const Index vertex = sewn.indices[corner + at];
@@ -118,22 +124,26 @@ void ClothesReach::add_within(const Face& face, const Bounds& region) {
     const std::array<V3, 3>& corners = face.corners;
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     if (top < region.min.y || bottom > region.max.y) return;
-    const Bounds box = Bounds::of(corners);
-    const bool meets = box.max.x >= region.min.x && box.min.x <= region.max.x && box.max.z >= region.min.z &&
-                       box.min.z <= region.max.z;
-    if (!meets) return;
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+    const auto [front, back] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
+    if (right < region.min.x || left > region.max.x || back < region.min.z || front > region.max.z) return;
+    const Span span = span_of(bottom, top);
+    if (!span) return;
     std::uint64_t wanted = 0;
-    for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) wanted |= wanted_[band];
+    for (std::size_t band = span.first; band <= span.last; ++band) wanted |= wanted_[band];
     if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(face.directions) & wanted) == 0)) return;
-    add_triangle(corners);
+    add_bands(corners, bottom, top, span);
 }
 
 std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
-    std::sort(bins.begin(), bins.end());
+    // In order, without a call to sort three numbers.
+    if (bins[1] < bins[0]) std::swap(bins[0], bins[1]);
+    if (bins[2] < bins[1]) std::swap(bins[1], bins[2]);
+    if (bins[1] < bins[0]) std::swap(bins[0], bins[1]);
     // Going round, a triangle that does not hold the axis leaves its widest gap between corners uncrossed; one that
     // holds it, whose gaps are all under a half turn as far as whole directions tell, crosses every direction.
     const std::array<int, 3> gaps{bins[1] - bins[0], bins[2] - bins[1], DIRECTIONS - (bins[2] - bins[0])};
-    const auto widest = static_cast<std::size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin());
+    const std::size_t widest = gaps[1] > gaps[0] ? (gaps[2] > gaps[1] ? 2 : 1) : (gaps[2] > gaps[0] ? 2 : 0);
     if (gaps[widest] <= DIRECTIONS / 2 + 1) return ALL_DIRECTIONS;
     // The crossed run goes from the corner after the widest gap round to the corner before it.
     const int from = bins[(widest + 1) % 3];
@@ -143,8 +153,15 @@ std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
 }
 
 float ClothesReach::at(V3 point) const {
+    const std::optional<Cells> cells = cells_of(point);
+    if (!cells) return 0;
+    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
+    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
+}
+
+std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
     const float place = (point.y - low_) / band_;
-    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return 0;
+    if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return std::nullopt;
     const std::size_t band = band_of(point.y);
     const bool upper_half = place - static_cast<float>(band) >= 0.5f;
     const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
@@ -153,19 +170,17 @@ float ClothesReach::at(V3 point) const {
     const float turn = turn_of(point) * PER_TURN - 0.5f;
     const float lower = std::floor(turn);
     const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS);
-    const auto second = (first + 1) % DIRECTIONS;
-    const auto in_row = [&](const Row& row) { return lerp(row[first], row[second], turn - lower); };
-    return std::max(in_row(rows_[band]), in_row(rows_[beside]));
+    return Cells{
+        .band = band, .beside = beside, .first = first, .second = (first + 1) % DIRECTIONS, .across = turn - lower};
 }
 
 std::vector<V3> ClothesReach::crossed() const {
     std::vector<V3> points;
-    const std::array<V3, DIRECTIONS>& middle = middles();
     for (std::size_t band = 0; band < rows_.size(); ++band) {
         const float y = low_ + (static_cast<float>(band) + 0.5f) * band_;
-        for (std::size_t bin = 0; bin < middle.size(); ++bin) {
+        for (std::size_t bin = 0; bin < MIDDLES.size(); ++bin) {
             const float distance = rows_[band][bin];
-            if (distance > 0) points.push_back(middle[bin] * distance + V3{0, y, 0});
+            if (distance > 0) points.push_back(MIDDLES[bin] * distance + V3{0, y, 0});
         }
     }
     return points;
@@ -173,38 +188,48 @@ std::vector<V3> ClothesReach::crossed() const {
 
 void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-    const float inset = std::min(1e-5f, 0.25f * (top - bottom));
-    if (!(inset > 0) || top < low_) return;
-    const std::size_t first = band_of(bottom);
-    const std::size_t last = band_of(top);
-    for (std::size_t band = first; band <= last; ++band) {
-        if (wanted_[band] == 0) continue;
-        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
-        const float y = std::clamp(middle, bottom + inset, top - inset);
-        std::array<V3, 2> ends;
-        std::size_t found = 0;
-        for (std::size_t edge = 0; edge < 3 && found < 2; ++edge) {
-            if (const auto cut = cut_at(y, corners[edge], corners[(edge + 1) % 3])) ends[found++] = *cut;
-        }
-        if (found == 2) add_section(rows_[band], wanted_[band], ends[0], ends[1]);
-    }
+    if (const Span span = span_of(bottom, top)) add_bands(corners, bottom, top, span);
 }
 
-std::size_t ClothesReach::band_of(float y) const {
-    const float band = std::clamp((y - low_) / band_, 0.0f, static_cast<float>(rows_.size() - 1));
-    return round_toward_zero<std::size_t>(band);
+ClothesReach::Span ClothesReach::span_of(float bottom, float top) const {
+    // A level triangle has no section; one wholly below the bands reaches nowhere.
+    const float inset = std::min(1e-5f, 0.25f * (top - bottom));
+    if (!(inset > 0) || top < low_) return {};
+    return {.first = band_of(bottom), .last = band_of(top), .inset = inset};
+}
+
+/// Each band is cut through its middle, or as near to it as the triangle reaches, held just inside the triangle so
+/// that the cut always meets two of its edges.
+void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span) {
+    const std::array<V3, 3> edges{corners[1] - corners[0], corners[2] - corners[1], corners[0] - corners[2]};
+    for (std::size_t band = span.first; band <= span.last; ++band) {
+        const std::uint64_t wanted = wanted_[band];
+        if (wanted == 0) continue;
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        const float y = std::clamp(middle, bottom + span.inset, top - span.inset);
+        // A level plane cuts either none of the edges or two of them.
+        const std::array<bool, 3> below{corners[0].y < y, corners[1].y < y, corners[2].y < y};
+        std::array<V3, 2> ends;
+        std::size_t found = 0;
+        const auto cut = [&](std::size_t edge) {
+            ends[found++] = corners[edge] + edges[edge] * ((y - corners[edge].y) / edges[edge].y);
+        };
+        if (below[0] != below[1]) cut(0);
+        if (below[1] != below[2]) cut(1);
+        if (below[2] != below[0]) cut(2);
+        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
+    }
 }
 
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
 /// that will not be asked about are passed over.
-void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
+void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
     // Nothing has crossed where a slot holds 0.
     const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
         slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
     };
-    const auto is_wanted = [wanted](int bin) { return (wanted >> bin & 1) != 0; };
     const int first = bin_of(turn_of(from));
     const int last = bin_of(turn_of(to));
 
@@ -212,20 +237,22 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
     constexpr int ROUND = DIRECTIONS - 1;
     static_assert((DIRECTIONS & ROUND) == 0, "the directions wrap round by a mask");
     const int forwards = (last - first) & ROUND;
-    const int step = forwards <= DIRECTIONS / 2 ? 1 : -1;
-    const int count = step > 0 ? forwards : DIRECTIONS - forwards;
-    const int lowest = step > 0 ? first : last;
+    const bool ahead = forwards <= DIRECTIONS / 2;
+    const int step = ahead ? 1 : -1;
+    const int count = ahead ? forwards : DIRECTIONS - forwards;
+    const int lowest = ahead ? first : last;
     const std::uint64_t run = count + 1 >= DIRECTIONS ? ALL_DIRECTIONS : (std::uint64_t{1} << (count + 1)) - 1;
-    if ((std::rotl(run, lowest) & wanted) == 0) return;
+    const std::uint64_t crossed = std::rotl(run, lowest) & wanted;
+    if (crossed == 0) return;
+    const auto is_wanted = [crossed](int bin) { return (crossed >> bin & 1) != 0; };
 
     if (is_wanted(first)) reach(first, level_distance(from));
     if (is_wanted(last)) reach(last, level_distance(to));
     const V3 along = to - from;
     const float out = across_of(from, along);
-    const std::array<V3, DIRECTIONS>& middle = middles();
     for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
         if (!is_wanted(bin)) continue;
-        const V3 direction = middle[static_cast<std::size_t>(bin)];
+        const V3 direction = MIDDLES[static_cast<std::size_t>(bin)];
         // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);
         const float share = across_of(from, direction);
@@ -237,16 +264,5 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
 }
 
 int ClothesReach::bin_of(float turn) { return std::clamp(round_toward_zero<int>(turn * PER_TURN), 0, DIRECTIONS - 1); }
-
-const std::array<V3, ClothesReach::DIRECTIONS>& ClothesReach::middles() {
-    static const std::array<V3, DIRECTIONS> table = [] {
-        std::array<V3, DIRECTIONS> directions;
-        for (int bin = 0; bin < DIRECTIONS; ++bin) {
-            directions[static_cast<std::size_t>(bin)] = direction_of((static_cast<float>(bin) + 0.5f) / PER_TURN);
-        }
-        return directions;
-    }();
-    return table;
-}
 
 }  // namespace ithmoor::toon

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "base/numeric.h"
 #include "toon/math/bounds.h"
 #include "toon/mesh/piece.h"
 
@@ -27,8 +30,7 @@ public:
     /// Between two heights, in level bands of this height; outside them nothing reaches out.
     ClothesReach(float low, float high, float band, Keeps keeps = Keeps::Farthest);
 
-    /// Takes in from now on only what lies in the directions from the axis in which it will be asked about these
-    /// points.
+    /// Takes in from now on only what `at` reads of these points, the only ones that it will be asked about.
     void look_towards(std::span<const V3> points);
 
     /// Whether the triangle of a sewn piece with this first corner is cloth that what is carried must clear.
@@ -62,19 +64,45 @@ public:
 private:
     static constexpr int DIRECTIONS = 64;
     static constexpr float PER_TURN = DIRECTIONS / 4.0f;  ///< Directions to a quarter turn.
-
     static constexpr std::uint64_t ALL_DIRECTIONS = ~std::uint64_t{0};
     static_assert(DIRECTIONS == 64, "one bit of a mask for each direction");
 
     using Row = std::array<float, DIRECTIONS>;
 
-    void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to);
+    /// The level unit vector through the middle of each direction. It holds no more than numbers, so it is made
+    /// once, as the library loads, and never destroyed.
+    static const std::array<V3, DIRECTIONS> MIDDLES;
+
+    /// The bands that a triangle between these heights is cut in, and how far inside it the cuts are held.
+    struct Span {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        float inset = 0;  ///< None for a triangle that reaches no band.
+
+        explicit operator bool() const { return inset > 0; }
+    };
+    /// Where `at` reads a point: between the middles of two bands and of two directions, `across` of the way from the
+    /// first direction to the second.
+    struct Cells {
+        std::size_t band;
+        std::size_t beside;
+        std::size_t first;
+        std::size_t second;
+        float across;
+    };
+    [[nodiscard]] std::optional<Cells> cells_of(V3 point) const;
+
+    [[nodiscard]] Span span_of(float bottom, float top) const;
+    void add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span);
+    void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const;
     /// The directions that a triangle crosses, one bit each, from those of its corners.
     [[nodiscard]] static std::uint64_t directions_of(std::array<int, 3> bins);
-    [[nodiscard]] std::size_t band_of(float y) const;
+    [[nodiscard]] std::size_t band_of(float y) const {
+        const float band = std::clamp((y - low_) / band_, 0.0f, static_cast<float>(rows_.size() - 1));
+        // Held to the rows, so it fits an int, whose conversion is the cheaper.
+        return static_cast<std::size_t>(round_toward_zero<int>(band));
+    }
     [[nodiscard]] static int bin_of(float turn);
-    /// The level unit vector through the middle of each direction.
-    [[nodiscard]] static const std::array<V3, DIRECTIONS>& middles();
 
     float low_;
     float band_;

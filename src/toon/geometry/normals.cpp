@@ -41,17 +41,33 @@ void Normals::measure(std::span<const V3> positions, std::span<const Index> indi
     for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
         add_face(positions, triangle_at(indices, triangle));
     }
+    for (Point& point : points_) settle(point);
 }
 
 V3 Normals::creased(std::size_t triangle, Index vertex) const {
     const Point& point = points_[point_of_[vertex]];
     const V3 own = face_normals_[triangle];
-    V3 sum;
-    for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
-        const Corner& corner = corners_[at];
-        if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.face_normal * corner.angle;
+    // The triangle is one of those round the point, so where they all smooth together, all of them count.
+    V3 sum = point.creased_sum;
+    if (!point.smooth_all_round) {
+        for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
+            const Corner& corner = corners_[at];
+            if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
+        }
     }
     return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
+}
+
+void Normals::settle(Point& point) const {
+    const auto first = corners_.begin() + point.first_corner;
+    const auto end = corners_.begin() + point.end_corner;
+    for (auto one = first; one != end; ++one) {
+        for (auto other = one; other != end; ++other) {
+            if (!(dot(one->face_normal, other->face_normal) >= CREASE_COSINE)) return;
+        }
+    }
+    point.smooth_all_round = true;
+    for (auto corner = first; corner != end; ++corner) point.creased_sum += corner->weighted;
 }
 
 void Normals::find_points(std::span<const V3> positions) {
@@ -93,7 +109,7 @@ void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
     for (std::size_t corner = 0; corner < 3; ++corner) {
         Point& point = points_[point_of_[triangle[corner]]];
         point.area_sum += area;
-        corners_[point.end_corner++] = {normal, angles[corner]};
+        corners_[point.end_corner++] = {normal, normal * angles[corner]};
     }
 }
 

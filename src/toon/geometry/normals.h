@@ -33,16 +33,21 @@ private:
         V3 area_sum;
         std::uint32_t first_corner = 0;
         std::uint32_t end_corner = 0;
+        /// Whether no two faces round it bend too far apart to be smoothed together, as on most of a figure. Then the
+        /// creased normal is the same at every corner there, and is found once.
+        bool smooth_all_round = false;
+        V3 creased_sum;
     };
 
     struct Corner {
         V3 face_normal;
-        float angle = 0;
+        V3 weighted;  ///< The face normal times the triangle's angle at the corner.
     };
 
     void find_points(std::span<const V3> positions);
     void make_room_for_corners(std::span<const Index> indices);
     void add_face(std::span<const V3> positions, Triangle triangle);
+    void settle(Point& point) const;
 
     Numbering numbering_;
     std::vector<std::uint32_t> point_of_;

@@ -55,6 +55,32 @@ TEST(ClothesReach, KeepsTheOutermostOfTwoLayersAndPassesOverSleevesAndCloaks) {
     EXPECT_NEAR(reach.at({0.1f, 0.92f, 0.01f}), 0.2f, 0.003f);
 }
 
+TEST(ClothesReach, ToldWhereItWillBeAskedFindsTheSameThereAsOneThatTakesInEverything) {
+    // Two layers, the outer one off the axis, so that the reach differs with height and direction.
+    Piece outer = tube(0.25f, 0.93f, 1.07f, Bone::Body, 17);
+    for (V3& position : outer.positions) position += V3{0.03f, 0, -0.02f};
+    const std::vector<Piece> layers{tube(0.2f, 0.9f, 1.1f, Bone::Body), outer};
+
+    std::vector<V3> asked;
+    for (int step = 0; step < 60; ++step) {
+        // Round and up through the bands, on the lines between them as well as off them.
+        const float angle = TAU * fraction(step, 60);
+        const float y = 0.88f + 0.005f * static_cast<float>(step);
+        asked.push_back({0.1f * std::cos(angle), y, 0.1f * std::sin(angle)});
+    }
+    asked.push_back({0.1f, 1.0f, 0});
+    asked.push_back({0, 0.95f, -0.1f});
+
+    ClothesReach everything(0.8f, 1.2f, 0.02f);
+    ClothesReach told(0.8f, 1.2f, 0.02f);
+    told.look_towards(asked);
+    for (const Piece& layer : layers) {
+        everything.add(layer);
+        told.add(layer);
+    }
+    for (const V3 point : asked) EXPECT_EQ(told.at(point), everything.at(point)) << "at y " << point.y;
+}
+
 TEST(ClothesReach, SeesAHemThinnerThanItsBands) {
     ClothesReach reach(0.5f, 1.5f, 0.01f);
     reach.add(tube(0.3f, 1.0012f, 1.0032f, Bone::Body));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -140,6 +141,41 @@ TEST(Normals, AreSharedAcrossSeamsAndPoles) {
         EXPECT_GT(dot(normals[vertex], ball.positions[vertex]), 0.98f);
     EXPECT_EQ(normals[9], normals[17]);
     EXPECT_THAT(normals[3], IsNear(UP));
+}
+
+/// The creased normal summed the slow way: over every triangle with a corner at the same point, whose face bends less
+/// than 58 degrees from the triangle's own, weighted by its angle at that corner.
+V3 creased_by_hand(const Geo& geo, std::size_t triangle, Index vertex) {
+    const auto unit_normal = [&](std::size_t face) { return normalised(area_of(geo, face)); };
+    const GridPoint point = GridPoint::nearest(geo.positions[vertex], GridPoint::COARSE);
+    const V3 own = unit_normal(triangle);
+    V3 sum;
+    for (std::size_t face = 0; face < triangle_count(geo.indices); ++face) {
+        const Triangle corners = triangle_at(geo.indices, face);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (GridPoint::nearest(geo.positions[corners[corner]], GridPoint::COARSE) != point) continue;
+            const V3 at = geo.positions[corners[corner]];
+            const V3 to_next = normalised(geo.positions[corners[(corner + 1) % 3]] - at);
+            const V3 to_previous = normalised(geo.positions[corners[(corner + 2) % 3]] - at);
+            const float angle = std::acos(std::clamp(dot(to_next, to_previous), -1.0f, 1.0f));
+            if (dot(own, unit_normal(face)) >= std::cos(58 * PI / 180)) sum += unit_normal(face) * angle;
+        }
+    }
+    return sum;
+}
+
+TEST(Normals, CreasedSumTheFacesThatBendLittleFromEachCornersOwnWhetherOrNotThePointHasSharpEdges) {
+    // A box has only sharp corners, a fine ball none, and a coarse one both sharp and smooth points.
+    for (const Geo& geo : {geo::box_geo(), geo::sphere(16, 8), geo::sphere(5, 3), geo::cone(6)}) {
+        geo::Normals normals;
+        normals.measure(geo.positions, geo.indices);
+        for (std::size_t triangle = 0; triangle < triangle_count(geo.indices); ++triangle) {
+            for (const Index vertex : triangle_at(geo.indices, triangle)) {
+                EXPECT_THAT(normals.creased(triangle, vertex), IsNear(creased_by_hand(geo, triangle, vertex), 1e-5f))
+                    << "triangle " << triangle << ", vertex " << vertex << " of " << geo.positions.size();
+            }
+        }
+    }
 }
 
 TEST(Grid, RoundsAwayFromZeroAndTakesAnyNumber) {
