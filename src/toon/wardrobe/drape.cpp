@@ -267,13 +267,6 @@ std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sect
 
 namespace {
 
-/// Whether one section reaches out anywhere beyond another at the same height.
-bool stands_out_of(const Dims& dims, const Sec& section, const Sec& band) {
-    const Swollen out = Swollen::of(dims, section);
-    const Swollen in = Swollen::of(dims, band);
-    return out.side > in.side || out.front > in.front || out.back > in.back;
-}
-
 /// The girth that, swollen at its height, lies on the band between two sections `t` of the way up, or inside it where
 /// one depth cannot reach both its front and its back: the body swells these unlike at different heights.
 Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) {
@@ -288,27 +281,24 @@ Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) 
 }  // namespace
 
 void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to) {
-    // A section added changes the bands on either side of it, so what stands out is looked at again until nothing does.
-    for (bool added = true; added && sections.size() >= 2;) {
-        added = false;
-        for (const Sec& under : beneath) {
-            const float y = under.y;
-            if (y > up_to || y <= sections.front().y + LEAST_BAND || y >= sections.back().y - LEAST_BAND) continue;
-            const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
-            const Sec& below = *(above - 1);
-            const bool taken = above->y - y <= LEAST_BAND || y - below.y <= LEAST_BAND;
-            if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) continue;
-            const float t = (y - below.y) / (above->y - below.y);
-            const Sec on_band{.y = y,
-                              .girth = nearest_in(dims, below, *above, t),
-                              .cx = lerp(below.cx, above->cx, t),
-                              .cz = lerp(below.cz, above->cz, t),
-                              .paint = above->paint,
-                              .sway = lerp(below.sway, above->sway, t)};
-            if (!stands_out_of(dims, under, on_band)) continue;
-            sections.insert(above, on_band);
-            added = true;
+    for (const Sec& under : beneath) {
+        const float y = under.y;
+        if (sections.size() < 2 || y > up_to || y <= sections.front().y + LEAST_BAND ||
+            y >= sections.back().y - LEAST_BAND) {
+            continue;
         }
+        const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
+        const Sec& below = *(above - 1);
+        const bool taken = above->y - y <= LEAST_BAND || y - below.y <= LEAST_BAND;
+        if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) continue;
+        const float t = (y - below.y) / (above->y - below.y);
+        const Sec on_band{.y = y,
+                          .girth = nearest_in(dims, below, *above, t),
+                          .cx = lerp(below.cx, above->cx, t),
+                          .cz = lerp(below.cz, above->cz, t),
+                          .paint = above->paint,
+                          .sway = lerp(below.sway, above->sway, t)};
+        sections.insert(above, on_band);
     }
 }
 

@@ -133,16 +133,17 @@ TEST(Wardrobe, KnowsExactlyItsOwnNames) {
 
 TEST(Wardrobe, EachLevelHasItsRingsAndTrimmings) {
     // Triangles near, mid and far, counted by hand from each pattern's rings, segments and small parts. The tabard's
-    // panels also take a ring at each height where the shirt under them stands out of their bands: near, its two hem
-    // rings; at the middle level those and the ring on the shoulders; far, its hem and its ring at the waist. So does
-    // the jerkin over its shirt: the two hem rings near and at the middle level, the hem far.
+    // panels also take a ring at each height where the shirt under them has one and they have none: near, its two hem
+    // rings; at the middle level those, its ring over the pelvis and its ring on the shoulders; far, its hem, its ring
+    // over the pelvis and its ring at the waist. So does the jerkin over its shirt, up to where it dives under it: the
+    // two hem rings near and at the middle level, the hem far.
     const std::map<std::string_view, std::array<std::size_t, 3>> expected{
         {"cap", {244, 70, 42}},           {"woolcap", {208, 70, 42}},      {"hat", {594, 198, 108}},
         {"coif", {580, 90, 54}},          {"scarf", {660, 174, 114}},      {"hood", {792, 278, 102}},
         {"mailcoif", {698, 152, 78}},     {"shirt_long", {862, 364, 108}}, {"shirt_rolled", {790, 316, 84}},
         {"tunic_short", {918, 396, 120}}, {"tunic_long", {918, 396, 120}}, {"kirtle", {1030, 348, 120}},
         {"gown", {1030, 348, 120}},       {"robe", {910, 452, 152}},       {"jerkin", {824, 160, 60}},
-        {"gambeson", {1310, 460, 156}},   {"mail", {750, 348, 96}},        {"tabard", {504, 288, 120}},
+        {"gambeson", {1310, 460, 156}},   {"mail", {750, 348, 96}},        {"tabard", {504, 312, 144}},
         {"cloak", {572, 248, 60}},        {"mantle", {304, 96, 36}},       {"hood_down", {296, 216, 72}},
         {"belt", {132, 72, 12}},          {"pouch", {160, 60, 0}},         {"apron_shop", {260, 120, 84}},
         {"apron_over", {260, 120, 84}},   {"apron_smith", {260, 120, 84}}, {"hose", {566, 224, 66}},
