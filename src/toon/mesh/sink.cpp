@@ -17,8 +17,9 @@ struct ExpectedVertices {
     std::size_t ink;
 };
 
-/// Enough for most dressed figures of each level.
-constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{8192, 4096}, {4096, 2048}, {2048, 0}}};
+/// Enough for the most dressed figures of each level: growing the buffers and tables on the way would copy all that
+/// they hold.
+constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{12288, 8192}, {8192, 4096}, {4096, 0}}};
 
 /// Swells and thins the outline as a pen would. Snapping the position gives both sides of a seam the same width.
 float stroke_width(V3 position) {
