@@ -42,6 +42,9 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
 /// From the trunk's axis, which is the y axis.
 float level_distance(V3 point) { return std::sqrt(point.x * point.x + point.z * point.z); }
 
+/// The level unit vector from the trunk's axis towards a point away from it.
+V3 level_way(V3 point) { return V3{point.x, 0, point.z} / level_distance(point); }
+
 /// How far out an ellipse of these half widths reaches in the level direction of `point`, bulged as the body is.
 float reach_of(const Dims& dims, V3 point, float rx, float rz) {
     const float distance = level_distance(point);
@@ -65,6 +68,35 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
 /// The kit sews a bag of its main cloth and its straps of leather. A bag may lie as close to the bare trunk as a strap
 /// does, but it moves as a whole with what stands out beyond it, or its back would be pressed into the clothes alone.
 bool is_cloth_of_bag(const Piece& piece, std::size_t vertex) { return piece.zones[vertex] == Zone::Main; }
+
+/// The edges of a piece's faces between two strapped corners, each once, whichever faces share it.
+std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, std::span<const float> shares) {
+    std::vector<std::array<Index, 2>> edges;
+    for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Index a = piece.indices[corner + side];
+            const Index b = piece.indices[corner + (side + 1) % 3];
+            if (shares[a] > 0 && shares[b] > 0) edges.push_back({std::min(a, b), std::max(a, b)});
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+/// The kit's straps are long faces between few corners, and the clothes may bulge between them. Calls `visit(a, b,
+/// share, point)` for points at most `step` apart along each edge, `share` of the way from corner a to corner b, where
+/// the corners lie at `at`.
+template <class Visit>
+void along_edges(std::span<const std::array<Index, 2>> edges, std::span<const V3> at, float step, Visit visit) {
+    for (const auto& [a, b] : edges) {
+        const float steps = std::max(std::ceil(length(at[b] - at[a]) / step), 2.0f);
+        for (float taken = 1; taken < steps; ++taken) {
+            const float share = taken / steps;
+            visit(a, b, share, lerp(at[a], at[b], share));
+        }
+    }
+}
 
 /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
 float needed(const ClothesReach& reach, V3 at, V3 out) {
@@ -144,7 +176,10 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
             for (const V3 point : hangs->points) most = std::max(most, needed(*reach, point, hangs->out));
             carried[at].moved = hangs->out * most;
         }
-        if (strapped[at]) carried[at].under_straps = reach;
+        if (strapped[at]) {
+            carried[at].under_straps = reach;
+            lay_over_faces(carried[at]);
+        }
     }
     return carried;
 }
@@ -198,15 +233,65 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
     return Hanging{.out = out, .points = std::move(points)};
 }
 
+namespace {
+
+/// How much of each vertex is strapped.
+template <class Straps>
+std::vector<float> shares_of(const Straps& straps) {
+    std::vector<float> shares(straps.size());
+    for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) shares[vertex] = straps[vertex].share;
+    return shares;
+}
+
+}  // namespace
+
 std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
     std::vector<V3> points;
     for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
         const std::vector<Strap>& straps = carrying.straps[at];
+        if (straps.empty()) continue;
+        const std::vector<V3>& fitted = carrying.fitted[at];
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
-            if (straps[vertex].share > 0) points.push_back(carrying.fitted[at][vertex]);
+            if (straps[vertex].share > 0) points.push_back(fitted[vertex]);
         }
+        // A strap moves out level, so its edges keep the heights and directions that they have as fitted. The clothes
+        // are followed in bands, and one point in each tells which of them to look at.
+        along_edges(strap_edges(carrying.item[at], shares_of(straps)), fitted, band(),
+                    [&](Index, Index, float, V3 point) { points.push_back(point); });
     }
     return points;
+}
+
+void OverClothes::lay_over_faces(Carrying& carrying) const {
+    const ClothesReach& sewn = *carrying.under_straps;
+    for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
+        std::vector<Strap>& straps = carrying.straps[at];
+        if (straps.empty()) continue;
+        const Piece& piece = carrying.item[at];
+        const std::vector<float> shares = shares_of(straps);
+        std::vector<V3> laid(straps.size());
+        for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
+            if (shares[vertex] > 0) laid[vertex] = placed(piece, vertex, carrying.fitted[at][vertex], carrying);
+        }
+        std::vector<float> lift(straps.size(), 0.0f);
+        along_edges(strap_edges(piece, shares), laid, 0.5f * band(), [&](Index a, Index b, float share, V3 point) {
+            const float reach = sewn.at(point);
+            const float distance = level_distance(point);
+            const bool off_axis =
+                std::min({distance, level_distance(laid[a]), level_distance(laid[b])}) > CARRIED.smallest;
+            if (!(reach > 0 && off_axis)) return;
+            // Lifting both corners by one length lifts the edge between them a little less, as their directions part.
+            const V3 way = lerp(level_way(laid[a]), level_way(laid[b]), share);
+            const float carried = dot(way, level_way(point));
+            const float needed = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
+            if (!(needed > 0)) return;
+            // The nearer corner takes more of it: the least lift of the two that clears this point.
+            const float spread = (1 - share) * (1 - share) + share * share;
+            lift[a] = std::max(lift[a], needed * (1 - share) / spread);
+            lift[b] = std::max(lift[b], needed * share / spread);
+        });
+        for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) straps[vertex].over_faces = lift[vertex];
+    }
 }
 
 ClothesReach OverClothes::reach_over(std::span<const V3> points) const {
@@ -234,7 +319,7 @@ V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const C
     // But what is sewn may stand out beyond that outline anywhere, and then the strap lies on it.
     const float sewn = carrying.under_straps ? carrying.under_straps->at(point) : 0;
     const float on_sewn = sewn > 0 ? sewn + CARRIED.ease + std::max(strap.above_room, 0.0f) : 0;
-    const float lift = (std::max(on_outline, on_sewn) - distance) / distance;
+    const float lift = (std::max(on_outline, on_sewn) + strap.over_faces - distance) / distance;
     return whole + strap.share * lift * V3{point.x, 0, point.z};
 }
 

@@ -24,6 +24,7 @@ class OverClothes {
     struct Strap {
         float share = 0;
         float above_room = 0;
+        float over_faces = 0;  ///< How much further out it lies, so that its faces clear what bulges between corners.
     };
 
 public:
@@ -68,7 +69,7 @@ public:
     /// A vertex of a piece of a carried thing, fitted at `point`, that moves as a whole with the thing. A strap
     /// instead keeps its own section, and lies as far out from the clothes as the kit has it from the room it leaves
     /// over the bare trunk; the trunk's share of its skinning says how far it follows. Over the shoulders it keeps the
-    /// kit's path, and anywhere it lies outside what is sewn under it.
+    /// kit's path, and anywhere it lies outside what is sewn under it, along its faces as well as at its corners.
     [[nodiscard]] V3 placed(const Piece& piece, std::size_t vertex, V3 point, const Carrying& carrying) const;
 
 private:
@@ -94,8 +95,11 @@ private:
     };
     [[nodiscard]] std::optional<Hanging> hanging_of(const Carrying& carrying) const;
 
-    /// The fitted points of the straps of a carried thing.
+    /// The fitted points of the straps of a carried thing, and points along the edges between them.
     [[nodiscard]] std::vector<V3> strap_points(const Carrying& carrying) const;
+
+    /// Lifts the corners of a carried thing's straps so that the faces between them clear what is sewn under them.
+    void lay_over_faces(Carrying& carrying) const;
 
     /// How far the clothes reach at the heights and in the directions of these points.
     [[nodiscard]] ClothesReach reach_over(std::span<const V3> points) const;

@@ -16,6 +16,8 @@ namespace {
 constexpr int MOST_NUDGES = 40;
 constexpr float ARM_GAP = 0.035f;
 constexpr float SHIELD_GAP = 0.025f;
+/// The shield on the back rests on the rearmost of what is worn behind it, with no more room than rounding needs.
+constexpr float SHIELD_REST = 0.005f;
 
 /// How the scabbard may swing on its belt.
 struct ScabbardSwing {
@@ -249,7 +251,7 @@ V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak
     if (gear.back.torso) cloth.add_box(*gear.back.torso);
     if (gear.back.flap) cloth.add_box(*gear.back.flap, turned_about(back_flap, swing_pivot(rig, Bone::FlapBack)));
     if (gear.back.cloak) cloth.add_box(*gear.back.cloak, cloak);
-    position.z = std::max(cloth.z().value_or(0) + SHIELD_GAP - shield.min.z, 0.0f);
+    position.z = std::max(cloth.z().value_or(0) + SHIELD_REST - shield.min.z, 0.0f);
     if (gear.satchel) position.x = std::min(gear.satchel->min.x - SHIELD_GAP - shield.max.x, 0.0f);
     return position;
 }

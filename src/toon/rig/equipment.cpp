@@ -15,6 +15,7 @@
 
 #include "base/numeric.h"
 #include "toon/body/torso.h"
+#include "toon/dress/dress.h"
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/over_clothes.h"
@@ -128,7 +129,9 @@ V3 front_fold(const Dims& dims) {
 class GearSurvey {
 public:
     GearSurvey(const Measurements& measured, Frame frame, const Settings& settings)
-        : frame_(frame),
+        : measured_(measured),
+          settings_(settings),
+          frame_(frame),
           fit_(frame, measured.dims),
           ctx_(wardrobe::Ctx::of(measured.dims, {Level::Near, settings}, measured.outfit)),
           carried_(ctx_, fit_),
@@ -159,6 +162,23 @@ public:
             add_pieces(ItemPieces(name, ctx_, frame_).all(), name, {});
         } else {
             add_pieces(item->pieces.all(), name, item->carrying);
+        }
+    }
+
+    /// The shield on the back rests on the cloth behind it, and from afar the coarser garments are sewn a little
+    /// further out there than near by. It must clear them as well; its own strap, laid over them, may then run into
+    /// the back of its boards, where nothing shows.
+    void add_coarse_back(const std::vector<Worn>& worn) {
+        if (!gear_.shield_back) return;
+        const auto coarse = wardrobe::Ctx::of(measured_.dims, {Level::Far, settings_}, measured_.outfit);
+        for (const Worn& each : worn) {
+            if (!dress::shows_from_afar(each.name)) continue;
+            for (const Piece& piece : ItemPieces(each.name, coarse, frame_)) {
+                if (!piece.fitted) continue;
+                for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+                    add_back_cloth(piece.positions[vertex], piece.joints[vertex], piece.weights[vertex]);
+                }
+            }
         }
     }
 
@@ -206,7 +226,7 @@ private:
                 enclose(gear_.scabbard, position);
             } else if (of_satchel) {
                 if (dress::in_satchel_bag(fit_, piece.positions[vertex])) enclose(gear_.satchel, position);
-            } else if (!piece.bone && position.z >= 0) {
+            } else if (!piece.bone) {
                 add_back_cloth(position, piece.joints[vertex], piece.weights[vertex]);
             }
         }
@@ -254,7 +274,9 @@ private:
         }
     }
 
+    /// Only what lies behind the body's middle counts.
     void add_back_cloth(V3 position, const Joints& joints, const Weights& weights) {
+        if (position.z < 0) return;
         const bool on_torso = fit_.dims.hip_y - 0.2f <= position.y && position.y <= fit_.dims.shoulder_y + 0.08f &&
                               behind_shield(position.y);
         for (std::size_t slot = 0; slot < joints.size(); ++slot) {
@@ -271,6 +293,8 @@ private:
         return !shield || (shield->min.y <= height && height <= shield->max.y);
     }
 
+    const Measurements& measured_;
+    Settings settings_;
     Frame frame_;
     Fit fit_;
     wardrobe::Ctx ctx_;
@@ -299,6 +323,7 @@ Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
     for (const Worn& each : worn) {
         if (is_back_shield(each)) survey.add_item(each.name);
     }
+    survey.add_coarse_back(worn);
     survey.add_item("body");
     for (const Worn& each : worn) {
         if (!is_back_shield(each)) survey.add_item(each.name);

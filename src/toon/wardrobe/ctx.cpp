@@ -22,6 +22,8 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .quality = quality,
         .cloak = outfit.cloak.has_value(),
         .belt = outfit.belt.has_value() && !outfit.apron,
+        .legwear = outfit.legwear,
+        .boots = !outfit.turnshoes,
     };
     if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);

@@ -22,6 +22,8 @@ struct Ctx {
     Quality quality;
     bool cloak = false;  ///< A cloak is worn, which what goes on after it must clear.
     bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
+    Legwear legwear = Legwear::Hose;  ///< What is worn on the legs, which the tops clear.
+    bool boots = true;                ///< Boots are worn, whose shafts a long skirt clears.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
     /// Round a tabard, whose panels hang open at the sides, it is the girth of the panels over the top under them.
     Sections top;

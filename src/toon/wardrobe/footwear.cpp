@@ -76,11 +76,28 @@ float over_legwear(const Ctx& ctx, std::span<const Rings> legwear, float y, int 
     return (leg_radius(ctx.dims, y) + legs::loosest_ease(legwear, y)) / flat + CLEARANCE;
 }
 
-/// A shaft to above the middle of the shin, its top turned down as a cuff, with a buckle on the front of that.
-void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side, std::span<const Rings> legwear) {
+/// How high a boot's shaft reaches: a little above the middle of the shin.
+float shaft_top(const Dims& dims) { return lerp(dims.ankle_y, knee_y(dims), 0.62f); }
+
+/// A buckle on the front of a boot's cuff.
+void buckle(const Ctx& ctx, Mesh& mesh, const Side& side, float mouth) {
     const Dims& dims = ctx.dims;
+    mesh.box({.origin = {side.sign * dims.hip_x, shaft_top(dims) - 0.018f, -(mouth + 0.016f)},
+              .scale = {0.018f, 0.012f, 0.006f}},
+             BRASSWORK, side.knee);
+}
+
+struct Shaft {
+    Sections sections;
+    float mouth = 0;  ///< Its radius at the top, where the cuff turns down.
+};
+
+/// A shaft to above the middle of the shin, its top turned down as a cuff.
+Shaft shaft_of(const Ctx& ctx) {
+    const Dims& dims = ctx.dims;
+    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
     const float bottom = shoe_top(dims);
-    const float top = lerp(dims.ankle_y, knee_y(dims), 0.62f);
+    const float top = shaft_top(dims);
     const std::array<EasePoint, 4> fit{
         {{bottom, 0.018f}, {bottom + 0.07f, 0.015f}, {top - 0.05f, 0.014f}, {top, 0.014f}}};
     const int segments = ankle_segments(ctx);
@@ -104,13 +121,14 @@ void boot_shaft(const Ctx& ctx, Mesh& mesh, const Side& side, std::span<const Ri
         {.y = fold.y, .girth = circle(mouth + 0.003f), .paint = LINING},
         {.y = top - 0.012f, .girth = circle(mouth - 0.002f), .paint = LINING},
     };
-    const Sections shaft = ctx.quality.pick(whole, every_other(whole), Sections{whole.front(), under_cuff, fold});
-    round_ankle(ctx, mesh, side, shaft, bottom + 0.01f, 0.07f);
-
-    if (!ctx.quality.is_near()) return;
-    mesh.box({.origin = {side.sign * dims.hip_x, top - 0.018f, -(mouth + 0.016f)}, .scale = {0.018f, 0.012f, 0.006f}},
-             BRASSWORK, side.knee);
+    return {ctx.quality.pick(whole, every_other(whole), Sections{whole.front(), under_cuff, fold}), mouth};
 }
+
+}  // namespace
+
+Sections shaft_sections(const Ctx& ctx) { return shaft_of(ctx).sections; }
+
+namespace {
 
 /// A low collar that draws in round the ankle and is bound with trim.
 void collar(const Ctx& ctx, Mesh& mesh, const Side& side) {
@@ -146,12 +164,13 @@ void cover_feet(Mesh& mesh) { mesh.hide_both("foot", -1, 1); }
 
 }  // namespace
 
-/// Round-toed and heeled.
+/// Round-toed and heeled, with a buckle on the cuff when near.
 void boots(const Ctx& ctx, Mesh& mesh) {
-    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
+    const Shaft shaft = shaft_of(ctx);
     for (const Side& side : SIDES) {
         shoe(ctx, mesh, side, {.heel = 0.012f});
-        boot_shaft(ctx, mesh, side, legwear);
+        round_ankle(ctx, mesh, side, shaft.sections, shoe_top(ctx.dims) + 0.01f, 0.07f);
+        if (ctx.quality.is_near()) buckle(ctx, mesh, side, shaft.mouth);
     }
     cover_feet(mesh);
 }

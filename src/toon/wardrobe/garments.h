@@ -47,6 +47,15 @@ inline constexpr float RIM_WIDTH = 0.86f;
 /// Round the hips, from the crotch up, with this ease where it is loose.
 [[nodiscard]] Sections seat_sections(const Ctx& ctx, float ease);
 
+/// The ease of a kind's seat where it is loose.
+[[nodiscard]] float seat_ease(Legwear kind);
+
+/// The rings of a kind of legwear, from the hip down.
+[[nodiscard]] Rings rings_of(const Ctx& ctx, Legwear kind);
+
+/// One leg tube of a kind as it is sewn at the context's level, round the leg's own axis, from the bottom up.
+[[nodiscard]] Sections tube_sections(const Ctx& ctx, Legwear kind);
+
 /// How many segments round each leg.
 [[nodiscard]] int leg_segments(const Ctx& ctx);
 
@@ -59,6 +68,9 @@ inline constexpr float RIM_WIDTH = 0.86f;
 
 namespace feet {
 Pattern boots, turnshoes;
-}
+
+/// One boot's shaft as it is sewn at the context's level, round the leg's own axis, from the bottom up.
+[[nodiscard]] Sections shaft_sections(const Ctx& ctx);
+}  // namespace feet
 
 }  // namespace ithmoor::toon::wardrobe

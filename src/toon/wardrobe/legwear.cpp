@@ -168,21 +168,47 @@ Sections seat_sections(const Ctx& ctx, float ease) {
     return sections;
 }
 
-void hose(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, 0.006f, hose_rings(ctx)); }
+float seat_ease(Legwear kind) {
+    switch (kind) {
+        case Legwear::Hose: return 0.006f;
+        case Legwear::Trousers: return 0.012f;
+        case Legwear::Braies:
+        case Legwear::BraiesLong: break;
+    }
+    return LOOSEST_SEAT;
+}
 
-void trousers(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, 0.012f, trousers_rings(ctx.dims)); }
+Rings rings_of(const Ctx& ctx, Legwear kind) {
+    switch (kind) {
+        case Legwear::Hose: return hose_rings(ctx);
+        case Legwear::Trousers: return trousers_rings(ctx.dims);
+        case Legwear::Braies: return braies_rings(ctx, braies_hem(ctx.dims));
+        case Legwear::BraiesLong: break;
+    }
+    return braies_rings(ctx, braies_long_hem(ctx.dims));
+}
 
-void braies(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, LOOSEST_SEAT, braies_rings(ctx, braies_hem(ctx.dims))); }
+Sections tube_sections(const Ctx& ctx, Legwear kind) { return leg(ctx, rings_of(ctx, kind)); }
+
+void hose(const Ctx& ctx, Mesh& mesh) { pair_of(ctx, mesh, seat_ease(Legwear::Hose), rings_of(ctx, Legwear::Hose)); }
+
+void trousers(const Ctx& ctx, Mesh& mesh) {
+    pair_of(ctx, mesh, seat_ease(Legwear::Trousers), rings_of(ctx, Legwear::Trousers));
+}
+
+void braies(const Ctx& ctx, Mesh& mesh) {
+    pair_of(ctx, mesh, seat_ease(Legwear::Braies), rings_of(ctx, Legwear::Braies));
+}
 
 void braies_long(const Ctx& ctx, Mesh& mesh) {
-    pair_of(ctx, mesh, LOOSEST_SEAT, braies_rings(ctx, braies_long_hem(ctx.dims)));
+    pair_of(ctx, mesh, seat_ease(Legwear::BraiesLong), rings_of(ctx, Legwear::BraiesLong));
 }
 
 int leg_segments(const Ctx& ctx) { return ctx.quality.count(9, 6, 6); }
 
 std::array<Rings, 4> every_kind(const Ctx& ctx) {
-    return {hose_rings(ctx), trousers_rings(ctx.dims), braies_rings(ctx, braies_hem(ctx.dims)),
-            braies_rings(ctx, braies_long_hem(ctx.dims))};
+    return {rings_of(ctx, Legwear::Hose), rings_of(ctx, Legwear::Trousers), rings_of(ctx, Legwear::Braies),
+            rings_of(ctx, Legwear::BraiesLong)};
 }
 
 float loosest_ease(std::span<const Rings> kinds, float y) {

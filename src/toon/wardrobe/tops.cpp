@@ -123,17 +123,15 @@ void front_band(const Ctx& ctx, Mesh& mesh, const Hang& hang) {
     Rings rings = bodice(ctx.dims, {.pelvis = 0.04f, .waist = 0.036f, .chest = 0.03f, .neckline = 0.026f});
     rings.push_back({.y = (pelvis_y(ctx.dims) + hang.hem) / 2, .ease = hang.hem_ease});
     rings.push_back({.y = hang.hem + 0.003f, .ease = hang.hem_ease});
-    for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM};
-    // The robe under it is widened where it must clear the legs; the band stays as far proud of that.
+    // Sewn to the robe's own rings, so that it nowhere cuts across where the robe bends.
+    for (Ring& ring : rings) ring = {.y = ring.y, .ease = ring.ease + PROUD, .paint = TRIM, .keep = ring.keep};
     Sections sections = fitted(ctx, ctx.thin(rings), hang);
-    const Cut robe = what_shows_under(ctx, neckline_y(ctx.dims));
-    clear_between(
-        ctx.dims, sections,
-        [&robe](float y) {
-            const Girth under = robe(y);
-            return under.rx > 0 ? Girth{under.rx + PROUD, under.rz + PROUD} : POLE;
-        },
-        side_of(BAND_SEGMENTS, BAND_ARC));
+    // The robe is widened where it must clear what it covers; the band stays as far proud of it as it is sewn.
+    for (Sec& section : sections) {
+        if (const auto robe = girth_between(ctx.dims, ctx.top, section.y)) {
+            section.girth = wider(section.girth, eased(*robe, PROUD));
+        }
+    }
     panel(ctx, mesh, sections, BAND_SEGMENTS, BAND_ARC);
 }
 

@@ -1,8 +1,12 @@
 #include "toon/wardrobe/trunk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/smoothstep.h"
@@ -148,6 +152,130 @@ Girth round_the_legs(const Dims& dims, float y) {
     return {rx, rz};
 }
 
+/// A level direction from the axis of a lathed ring, by its shares across and in depth, both taken as positive: a
+/// ring is lathed alike on its left and its right, and is taken to be so in front and behind.
+struct Bearing {
+    float across = 0;
+    float deep = 0;
+};
+
+/// The bearings of the spokes of a ring of so many segments, turned on by this share of a segment, each once.
+std::vector<Bearing> bearings_of(int segments, float turned_by) {
+    std::vector<Bearing> bearings;
+    for (int step = 0; step < segments; ++step) {
+        const float azimuth = TAU * (static_cast<float>(step) + turned_by) / static_cast<float>(segments);
+        const Bearing bearing{std::abs(std::sin(azimuth)), std::abs(std::cos(azimuth))};
+        const bool known = std::any_of(bearings.begin(), bearings.end(), [&](const Bearing& other) {
+            return std::abs(other.across - bearing.across) < 1e-6f && std::abs(other.deep - bearing.deep) < 1e-6f;
+        });
+        if (!known) bearings.push_back(bearing);
+    }
+    return bearings;
+}
+
+/// Where a ring's corners lie.
+std::vector<Bearing> corners_of(int segments) { return bearings_of(segments, 0); }
+
+/// Where the middles of its flat sides lie.
+std::vector<Bearing> side_middles_of(int segments) { return bearings_of(segments, 0.5f); }
+
+/// What is held round a hip joint: a tube lathed with the legs' number of corners, or one taken to be round.
+enum class LegShape : bool { Lathed, Round };
+
+/// A ring lathed round both legs with so many flat sides.
+class RoundTheLegs {
+public:
+    RoundTheLegs(int segments, int leg_segments)
+        : sides_(side_middles_of(segments)),
+          corners_(corners_of(leg_segments)),
+          inset_(std::cos(PI / static_cast<float>(segments))) {}
+
+    /// The girth nearest to `cut`, moving out only, whose ring holds legs of this radius at a hip joint's distance
+    /// from the middle.
+    [[nodiscard]] Girth holding(Girth cut, float hip_x, float radius, LegShape shape) const {
+        const Legs legs{hip_x, radius, shape};
+        if (least_depth(cut.rx, legs).value_or(INFINITY) <= cut.rz) return cut;
+        const float from = std::max(cut.rx, narrowest(legs));
+        // Only legs far wider than any body has are held by none of the girths tried: then the widest of them.
+        Girth best{from * (1 + WIDER_BY.back()), cut.rz};
+        float least_move = INFINITY;
+        const auto consider = [&](float rx) {
+            const std::optional<float> rz = least_depth(rx, legs);
+            if (!rz) return;
+            const float move = square(rx - cut.rx) + square(std::max(*rz - cut.rz, 0.0f));
+            if (move < least_move) {
+                least_move = move;
+                best = {rx, std::max(*rz, cut.rz)};
+            }
+        };
+        for (const float wider_by : WIDER_BY) consider(from * (1 + wider_by));
+        // As deep as it is cut, the ring need only be as much wider as holds the legs at that depth.
+        float too_narrow = from;
+        float wide_enough = from * (1 + WIDER_BY.back());
+        if (least_depth(wide_enough, legs).value_or(INFINITY) <= cut.rz) {
+            for (int halving = 0; halving < HALVINGS; ++halving) {
+                const float rx = (too_narrow + wide_enough) / 2;
+                (least_depth(rx, legs).value_or(INFINITY) <= cut.rz ? wide_enough : too_narrow) = rx;
+            }
+            consider(wide_enough);
+        }
+        return best;
+    }
+
+private:
+    struct Legs {
+        float hip_x = 0;
+        float radius = 0;
+        LegShape shape = LegShape::Lathed;
+    };
+
+    /// How much wider than the narrowest the girths tried are.
+    static constexpr std::array WIDER_BY{0.0f, 0.005f, 0.02f, 0.04f, 0.07f, 0.1f, 0.15f, 0.22f, 0.3f, 0.45f};
+    /// How finely the least width is sought, each step halving what is left: to a few hundredths of a millimetre.
+    static constexpr int HALVINGS = 14;
+
+    /// No narrower ring holds the legs however deep it is.
+    [[nodiscard]] float narrowest(const Legs& legs) const {
+        float widest_corner = legs.shape == LegShape::Round ? 1.0f : 0.0f;
+        for (const Bearing& corner : corners_) widest_corner = std::max(widest_corner, corner.across);
+        float rx = 0;
+        for (const Bearing& side : sides_) {
+            rx = std::max(rx, side.across * (legs.hip_x + legs.radius * widest_corner) / inset_);
+        }
+        return rx;
+    }
+
+    /// The least depth of a ring so wide that holds the legs; none if it is too narrow to hold them at any depth. Each
+    /// flat side lies `inset_` of the way out to its corners, and the legs may reach no further along it.
+    [[nodiscard]] std::optional<float> least_depth(float rx, const Legs& legs) const {
+        float rz = 0;
+        for (const Bearing& side : sides_) {
+            const float across = side.across / rx;
+            if (legs.shape == LegShape::Round) {
+                const float room = (inset_ - across * legs.hip_x) / legs.radius;
+                const float deep_room = square(room) - square(across);
+                if (room <= 0 || deep_room <= 0) return std::nullopt;
+                rz = std::max(rz, side.deep / std::sqrt(deep_room));
+                continue;
+            }
+            for (const Bearing& corner : corners_) {
+                const float room = inset_ - across * (legs.hip_x + legs.radius * corner.across);
+                const float deep = side.deep * legs.radius * corner.deep;
+                if (room <= 0) {
+                    if (room < 0 || deep > 0) return std::nullopt;
+                    continue;
+                }
+                rz = std::max(rz, deep / room);
+            }
+        }
+        return rz;
+    }
+
+    std::vector<Bearing> sides_;
+    std::vector<Bearing> corners_;
+    float inset_;
+};
+
 /// As many as the body's own torso is lathed with.
 int torso_segments(const Quality& quality) { return quality.count(12, 9, 6); }
 
@@ -163,24 +291,181 @@ float skin_shows_from(const Dims& dims, float hidden_to) {
 
 }  // namespace
 
-Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
+namespace {
+
+/// Whether a cut takes in what is worn on the legs, or leaves it to be cleared on its own.
+enum class Legwear : bool { Included, Apart };
+
+Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments, Legwear legwear) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
     const float bare_from = skin_shows_from(ctx.dims, hidden_to);
     // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
     // sides.
     const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
     const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT),
+    Sections seat = legwear == Legwear::Included ? legs::seat_sections(ctx, legs::LOOSEST_SEAT) : Sections{};
+    return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = std::move(seat), legwear,
             torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
         const bool bare = y > bare_from && y < ring_takes_over;
         Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
         under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
-        if (const auto legwear = girth_between(ctx.dims, seat, y)) widen(*legwear);
-        if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        if (legwear == Legwear::Included) {
+            if (const auto seated = girth_between(ctx.dims, seat, y)) widen(*seated);
+            if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        }
         if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
         return under;
     };
+}
+
+Swollen widest_of(const Swollen& a, const Swollen& b) {
+    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
+}
+
+Swollen between(const Swollen& low, const Swollen& high, float t) {
+    return {lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
+}
+
+/// How far short of `needed` a ring reaching so far falls, and so how far it must move out; 0 where it clears.
+Swollen shortfall(const Swollen& needed, const Swollen& reach) {
+    return {std::max(needed.side - reach.side, 0.0f), std::max(needed.front - reach.front, 0.0f),
+            std::max(needed.back - reach.back, 0.0f)};
+}
+
+Swollen scaled(const Swollen& swollen, float by) { return {swollen.side * by, swollen.front * by, swollen.back * by}; }
+
+/// Two rings closer in height than this make a seam, with no band between them.
+constexpr float SEAM = 1e-4f;
+
+/// The radius of the rings of a tube round a leg at a height between them, as the tube is lathed; 0 beyond them.
+float radius_between(std::span<const Sec> sections, float y) {
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        const Sec& low = sections[upper - 1];
+        const Sec& high = sections[upper];
+        if (y < low.y || y > high.y) continue;
+        if (high.y - low.y <= SEAM) return std::max(low.girth.rx, high.girth.rx);
+        return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
+    }
+    return 0;
+}
+
+/// What is worn on the legs as it is sewn, as it must be held by a top lathed round it: the seat, which the body's
+/// bulges swell as they swell the top, and the legs with any boots' shafts, which nothing swells, held by the top's
+/// flat sides.
+class LegwearUnder {
+public:
+    /// For a top whose hem lies at `hem`: the boots' shafts end below the knees.
+    LegwearUnder(const Ctx& ctx, int segments, float hem)
+        : dims_(ctx.dims),
+          seat_(legs::seat_sections(ctx, legs::seat_ease(ctx.legwear))),
+          leg_(legs::tube_sections(ctx, ctx.legwear)),
+          shaft_(ctx.boots && hem < knee_y(ctx.dims) ? feet::shaft_sections(ctx) : Sections{}),
+          round_them_(segments, legs::leg_segments(ctx)) {}
+
+    /// Nothing of it reaches above here.
+    [[nodiscard]] float top() const { return std::max(seat_.back().y, leg_.back().y); }
+
+    /// How far a ring of a top at a height, reaching so far once swollen, falls short of clearing it, with room to
+    /// spare. A ring that does not hold the legs moves out as little as it takes to hold them.
+    [[nodiscard]] Swollen shortfall_of(float y, const Swollen& reach) const {
+        Swollen short_by;
+        if (const auto seated = girth_between(dims_, seat_, y)) {
+            short_by = shortfall(Swollen::of(dims_, y, eased(*seated, CLEARANCE)), reach);
+        }
+        // A boot's shaft has its own number of corners, and is taken to be round.
+        const float leg = radius_between(leg_, y);
+        const float shaft = radius_between(shaft_, y);
+        const float radius = std::max(leg, shaft);
+        if (radius > 0 && reach.side > 0) {
+            const Girth held =
+                round_them_.holding({reach.side, std::min(reach.front, reach.back)}, dims_.hip_x, radius + CLEARANCE,
+                                    shaft > leg ? LegShape::Round : LegShape::Lathed);
+            short_by = widest_of(short_by, shortfall({held.rx, held.rz, held.rz}, reach));
+        }
+        return short_by;
+    }
+
+private:
+    const Dims& dims_;
+    Sections seat_;
+    Sections leg_;
+    Sections shaft_;
+    RoundTheLegs round_them_;
+};
+
+/// A band is looked at every so often up its height, and at least at so many heights between its rings.
+constexpr float LEGWEAR_SAMPLE_SPACING = 0.02f;
+constexpr int LEAST_LEGWEAR_SAMPLES = 4;
+
+/// The most that a ring moves out anywhere round it to clear the legwear, as a share of its girth before the body's
+/// bulges swell it: more than the stoutest bodies that players choose ask of a skirt at the hips, and a bound on what
+/// hostile sliders make of it.
+constexpr float MOST_WIDENING = 0.6f;
+
+/// A ring widened no further than that from its cut. It is as deep in front as behind, so what it gains in depth for
+/// the seat the belly swells too.
+Girth within_reason(const Dims& dims, const Sec& cut, Girth widened) {
+    const Bulges bulges = Bulges::at(dims, cut.y);
+    const float deepest = std::max(bulges.front, bulges.back);
+    return {std::min(widened.rx, (1 + MOST_WIDENING / bulges.side) * cut.girth.rx),
+            std::min(widened.rz, (1 + MOST_WIDENING / deepest) * cut.girth.rz)};
+}
+
+/// Moves a ring out so far once the bulges at its height have swollen it.
+void move_out(const Dims& dims, Sec& section, const Swollen& lift) {
+    const Bulges bulges = Bulges::at(dims, section.y);
+    section.girth.rx += lift.side / bulges.side;
+    section.girth.rz += std::max(lift.front / bulges.front, lift.back / bulges.back);
+}
+
+/// Widens the rings of a top, which rise, so that they and the flat bands between them pass outside what is worn on
+/// the legs. Where a band cuts in, its two rings share the widening as the least movement of both that clears it: the
+/// ring nearer to where it cuts in moves the more, so that a skirt flares out over the hips from its ring nearest them
+/// and its hem stays nearly as it is cut. Rings that meet at a seam move out together.
+void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder& legwear) {
+    const Sections cut(sections);
+    for (Sec& section : sections) {
+        if (section.girth.rx <= 0 || section.y > legwear.top()) continue;
+        move_out(dims, section, legwear.shortfall_of(section.y, Swollen::of(dims, section)));
+    }
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        Sec& low = sections[upper - 1];
+        Sec& high = sections[upper];
+        if (low.girth.rx <= 0 || high.girth.rx <= 0 || high.y - low.y <= SEAM || low.y >= legwear.top()) continue;
+        const Swollen from = Swollen::of(dims, low);
+        const Swollen to = Swollen::of(dims, high);
+        const int samples =
+            std::max(LEAST_LEGWEAR_SAMPLES, static_cast<int>(std::ceil((high.y - low.y) / LEGWEAR_SAMPLE_SPACING)));
+        Swollen low_lift;
+        Swollen high_lift;
+        for (int sample = 1; sample < samples; ++sample) {
+            const float t = static_cast<float>(sample) / static_cast<float>(samples);
+            const Swollen short_by = legwear.shortfall_of(lerp(low.y, high.y, t), between(from, to, t));
+            // The least lifts of the two ends, in the sense of least squares, that close the gap here.
+            const float share = 1 / (square(1 - t) + square(t));
+            low_lift = widest_of(low_lift, scaled(short_by, (1 - t) * share));
+            high_lift = widest_of(high_lift, scaled(short_by, t * share));
+        }
+        move_out(dims, low, low_lift);
+        move_out(dims, high, high_lift);
+    }
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        sections[at].girth = within_reason(dims, cut[at], sections[at].girth);
+    }
+    // Apart, the band between two rings at a seam would open into a ledge.
+    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+        Sec& low = sections[upper - 1];
+        Sec& high = sections[upper];
+        if (high.y - low.y > SEAM) continue;
+        low.girth = high.girth = wider(low.girth, high.girth);
+    }
+}
+
+}  // namespace
+
+Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
+    return shows_under(ctx, hidden_to, over, segments, Legwear::Included);
 }
 
 namespace {
@@ -216,7 +501,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
-    const Cut shows = what_shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx));
+    const Cut shows = shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), Legwear::Apart);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
     const auto under = [&](float y) {
         const std::optional<Girth> top = y <= over_from ? girth_between(ctx.dims, beneath, y) : std::nullopt;
@@ -228,6 +513,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     for (std::size_t at = 0; at < free_rings; ++at) {
         if (sections[at].girth.rx > 0) sections[at].girth = wider(sections[at].girth, under(sections[at].y));
     }
+    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, trunk_segments(ctx), sections.front().y));
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.

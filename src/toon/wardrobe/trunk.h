@@ -58,8 +58,8 @@ struct TopCut {
     TrunkSpec spec;
 };
 
-/// The sections of a top's body as it is sewn at the context's level, widened to clear what it covers: over a shirt,
-/// also the shirt `beneath` as it is sewn.
+/// The sections of a top's body as it is sewn at the context's level, widened to clear what it covers, the legwear
+/// worn among it as that is sewn: over a shirt, also the shirt `beneath` as it is sewn.
 [[nodiscard]] Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> beneath = {});
 
 /// The body of the outermost top of these, as `trunk_sections` sews it, standing as far out as its quilting: mail

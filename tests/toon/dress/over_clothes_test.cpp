@@ -87,9 +87,9 @@ TEST(OverClothes, LaysTheShieldsStrapOnTheTabardOfEveryBuild) {
     }
 }
 
-/// An open tube round the trunk's axis, sewn onto the trunk.
-Piece sewn_tube(float radius, float bottom, float top) {
-    constexpr int SIDES = 24;
+/// An open tube round the trunk's axis, sewn onto the trunk, its corners `radius` out.
+Piece sewn_tube(float radius, float bottom, float top, int sides = 24) {
+    const int SIDES = sides;
     Piece piece{.fitted = true};
     for (int side = 0; side < SIDES; ++side) {
         const float angle = TAU * fraction(side, SIDES);
@@ -106,15 +106,28 @@ Piece sewn_tube(float radius, float bottom, float top) {
     return piece;
 }
 
+/// A middling guard, and the strap of the shield on the guard's back as the kit has it.
+struct GuardsStrap {
+    Look look{.build = 120, .role = "guard"};
+    Measurements measured = Measurements::of(look);
+    wardrobe::Ctx clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    Fit fit{look.frame(), measured.dims};
+    ItemPieces shield{"shield_back", clothes, look.frame()};
+    const Piece* strap = [this]() -> const Piece* {
+        const auto found =
+            std::find_if(shield.begin(), shield.end(), [](const Piece& piece) { return piece.name == "shield_strap"; });
+        return found == shield.end() ? nullptr : &*found;
+    }();
+};
+
 TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothesOutline) {
-    const Look look{.build = 120, .role = "guard"};
-    const Measurements measured = Measurements::of(look);
-    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
-    const Fit fit(look.frame(), measured.dims);
-    const ItemPieces shield("shield_back", clothes, look.frame());
-    const auto strap =
-        std::find_if(shield.begin(), shield.end(), [](const Piece& piece) { return piece.name == "shield_strap"; });
-    ASSERT_NE(strap, shield.end());
+    const GuardsStrap guard;
+    ASSERT_NE(guard.strap, nullptr);
+    const Measurements& measured = guard.measured;
+    const auto& clothes = guard.clothes;
+    const Fit& fit = guard.fit;
+    const ItemPieces& shield = guard.shield;
+    const Piece* const strap = guard.strap;
     float low = 10;
     float high = -10;
     float furthest = 0;
@@ -142,6 +155,51 @@ TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothe
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+/// How far out from the axis a level ray in the direction of `point` meets a tube of this many flat sides.
+float reach_of_tube(V3 point, float radius, int sides) {
+    const float side = TAU / static_cast<float>(sides);
+    const float from_corner = std::remainder(std::atan2(point.z, point.x), side);
+    return radius * std::cos(side / 2) / std::cos(side / 2 - std::abs(from_corner));
+}
+
+TEST(OverClothes, LaysAStrapsFacesAndNotOnlyItsCornersOverTheCornersOfWhatIsSewnUnderIt) {
+    const GuardsStrap guard;
+    ASSERT_NE(guard.strap, nullptr);
+    const Piece& strap = *guard.strap;
+    std::vector<V3> fitted;
+    float furthest = 0;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        fitted.push_back(dress::fitted(guard.fit, strap, vertex));
+        furthest = std::max(furthest, distance_from_axis(fitted.back()));
+    }
+
+    // Six flat sides: a straight face between two corners of the strap on either side of one of the tube's edges
+    // would cut through it by centimetres.
+    constexpr int SIDES = 6;
+    const float corner = furthest + 0.05f;
+    const Piece cloth = sewn_tube(corner, 0, 2, SIDES);
+    OverClothes carried(guard.clothes, guard.fit);
+    carried.wear({&cloth, 1});
+    const OverClothes::Carrying carrying = carried.carrying(guard.shield.all());
+    std::vector<V3> placed;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        placed.push_back(carried.placed(strap, vertex, fitted[vertex], carrying));
+    }
+    const float below = guard.measured.dims.shoulder_y - 0.05f;
+    int checked = 0;
+    for (std::size_t at = 0; at < 3 * triangle_count(strap.indices); ++at) {
+        const V3 from = placed[strap.indices[at]];
+        const V3 to = placed[strap.indices[at - at % 3 + (at + 1) % 3]];
+        if (from.y > below || to.y > below) continue;
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            const V3 point = lerp(from, to, share);
+            EXPECT_GT(distance_from_axis(point), reach_of_tube(point, corner, SIDES)) << "at y " << point.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 /// A box of the kit skinned to the trunk, as a bag on the back is.

@@ -24,8 +24,8 @@ struct Posed {
     PerBone<float> scales;
 };
 
-Posed guard_in(const Look& look, const RigInput& input) {
-    const Figure dressed = figure(look, {Level::Near});
+Posed guard_in(const Look& look, const RigInput& input, Level level = Level::Near) {
+    const Figure dressed = figure(look, {level});
     Anim anim(rig_info(look, {}), look.seed());
     for (int frame = 0; frame < 300; ++frame) (void)anim.update(0.01f, input, {});
     const BoneFrame frame = anim.update(0, input, {});
@@ -42,20 +42,29 @@ std::string named(const Look& look, const RigInput& input) {
            std::to_string(static_cast<int>(input.stance)) + (input.down ? ", down" : "");
 }
 
-/// Not yet mended: over a stout seat the tabard's back stands out below the waist, the shield's lower rim rests on it
-/// there, and the shield does not yet tilt to lie against the back above as well. How far it then stands off, at most.
+/// How far the strap may run into the back of the shield's boards from afar, which are twice as thick.
+constexpr float STRAP_IN_BOARDS = 0.01f;
+
+/// How far the shield stands off the back at most. It rests on the rearmost cloth behind it as every level of detail
+/// sews it, and from afar a stout back is sewn a little further out. Not yet mended: over a stout seat the tabard's
+/// back stands out below the waist, the shield's lower rim rests on it there, and the shield does not yet tilt to lie
+/// against the back above as well.
 float farthest_gap(Frame frame, std::uint8_t build) {
-    const bool rests_on_the_seat = build == 255 && frame != Frame::Masculine;
-    return rests_on_the_seat ? 0.065f : 0.04f;
+    if (build != 255) return 0.006f;
+    const bool rests_on_the_seat = frame != Frame::Masculine;
+    return rests_on_the_seat ? 0.045f : 0.015f;
 }
 
 TEST(CarriedGear, TheBackShieldLiesJustBehindTheBackOnEveryBuild) {
     for (const Frame frame : FRAMES) {
         for (const std::uint8_t build : BUILDS) {
-            for (const Stance stance : {Stance::Standing, Stance::Seated, Stance::BentWalk}) {
+            for (const auto& [stance, level] : {std::pair{Stance::Standing, Level::Near},
+                                                {Stance::Seated, Level::Near},
+                                                {Stance::BentWalk, Level::Near},
+                                                {Stance::Standing, Level::Far}}) {
                 const Look look{.body_frame = static_cast<std::uint8_t>(frame), .build = build, .role = "guard"};
                 const RigInput input{.stance = stance};
-                const Posed posed = guard_in(look, input);
+                const Posed posed = guard_in(look, input, level);
                 // Both hang on the rigid trunk, so they are compared in its space.
                 const M4 trunk = posed.bones[Bone::Body].inverse();
                 const Buf& body = posed.surfaces.body;
@@ -75,8 +84,13 @@ TEST(CarriedGear, TheBackShieldLiesJustBehindTheBackOnEveryBuild) {
                     }
                 }
                 const float gap = shield.min.z - back;
-                EXPECT_GT(gap, 0.01f) << named(look, input);
-                EXPECT_LT(gap, farthest_gap(frame, build)) << named(look, input);
+                // It rests on what is behind it, and never in it, as the figure is drawn near by and from afar. From
+                // afar its own strap, laid over the coarser cloth, may run a little way into the back of its boards.
+                EXPECT_GT(gap, level == Level::Near ? 0.0f : -STRAP_IN_BOARDS)
+                    << named(look, input) << ", " << name_of(level);
+                if (level == Level::Near) {
+                    EXPECT_LT(gap, farthest_gap(frame, build)) << named(look, input);
+                }
             }
         }
     }

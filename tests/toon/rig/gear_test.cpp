@@ -112,15 +112,16 @@ TEST(Clearance, HangsTheShieldBehindTheClothAtItsHeightAndBesideTheSatchel) {
 
     info.gear.back.flap = Bounds{{-0.2f, 0.3f, 0}, {0.2f, 0.9f, 0.5f}};
     info.gear.back.torso = Bounds{{-0.2f, 0.7f, 0}, {0.2f, 1.2f, 0.125f}};
-    EXPECT_THAT(position(0), IsNear({.z = 0.05f}));
+    // It rests 5 mm behind the rearmost cloth.
+    EXPECT_THAT(position(0), IsNear({.z = 0.03f}));
 
     // None of the cloak's corners is at the shield's height. Lifted, its back is furthest out at the shield's foot.
     info.gear.back.cloak = Bounds{{-0.3f, 0.2f, 0}, {0.3f, 1.5f, 0.2f}};
-    EXPECT_THAT(position(0), IsNear({.z = 0.125f}));
-    EXPECT_THAT(position(0.3f), IsNear({.z = 0.2f / std::cos(0.3f) + 0.5f * std::tan(0.3f) - 0.075f}));
+    EXPECT_THAT(position(0), IsNear({.z = 0.105f}));
+    EXPECT_THAT(position(0.3f), IsNear({.z = 0.2f / std::cos(0.3f) + 0.5f * std::tan(0.3f) - 0.095f}));
 
     info.gear.satchel = Bounds{{0.15f, 0.8f, 0}, {0.25f, 1, 0.3f}};
-    EXPECT_THAT(position(0), IsNear({-0.075f, 0, 0.125f}));
+    EXPECT_THAT(position(0), IsNear({-0.075f, 0, 0.105f}));
 }
 
 }  // namespace
