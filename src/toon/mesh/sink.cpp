@@ -17,9 +17,9 @@ struct ExpectedVertices {
     std::size_t ink;
 };
 
-/// Enough for the most dressed figures of each level: growing the buffers and tables on the way would copy all that
-/// they hold.
-constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{12288, 8192}, {8192, 4096}, {4096, 0}}};
+/// Room for nearly every dressed figure at mid and far, where growing the buffers on the way would copy all that they
+/// hold. Near ones start smaller: clearing a table large enough for the most dressed made most near figures slower.
+constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{8192, 4096}, {8192, 4096}, {4096, 0}}};
 
 /// Swells and thins the outline as a pen would. Snapping the position gives both sides of a seam the same width.
 float stroke_width(V3 position) {
