@@ -58,6 +58,8 @@ public:
 
     private:
         friend class OverClothes;
+        /// Of each of its pieces, the edges of its faces between two strapped corners.
+        std::vector<std::vector<std::array<Index, 2>>> edges;
         /// How one of its pieces is strapped, if that is known: each vertex is looked at only once.
         [[nodiscard]] const std::vector<Strap>* straps_of(const Piece& piece) const;
     };
