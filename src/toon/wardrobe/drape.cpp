@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -66,16 +67,13 @@ struct BandNeed {
     Swollen widest;
 };
 
-Swollen widest_of(const Swollen& a, const Swollen& b) {
-    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
-}
-
-/// How the sections of one lathe are widened to clear what they cover.
+/// How the sections of one lathe are widened to clear what they cover, as far as `ReachAt` says that reaches.
+template <class ReachAt>
 class Clearing {
 public:
-    Clearing(const Dims& dims, const Sections& sections, const Cut& cut, float side, Swelling swelling)
+    Clearing(const Dims& dims, const Sections& sections, const ReachAt& reach, float side, Swelling swelling)
         : dims_(dims),
-          cut_(cut),
+          reach_(reach),
           swelling_(swelling),
           // A ring has its corners at its girth and the middles of its flat sides nearer by this share, while what it
           // covers may reach out to its own corners anywhere round it.
@@ -103,10 +101,10 @@ public:
                                                                            : wanted_at(lerp(low.y, high.y, t));
             if (!wanted) continue;
             const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
-            need.widest = widest_of(need.widest, *wanted);
-            need.lift = widest_of(need.lift, {(wanted->side - lerp(from.side, to.side, t)) / pull,
-                                              (wanted->front - lerp(from.front, to.front, t)) / pull,
-                                              (wanted->back - lerp(from.back, to.back, t)) / pull});
+            need.widest = wider(need.widest, *wanted);
+            need.lift = wider(need.lift, {(wanted->side - lerp(from.side, to.side, t)) / pull,
+                                          (wanted->front - lerp(from.front, to.front, t)) / pull,
+                                          (wanted->back - lerp(from.back, to.back, t)) / pull});
         }
         return need;
     }
@@ -141,14 +139,13 @@ private:
     }
 
     [[nodiscard]] std::optional<Swollen> wanted_at(float y) const {
-        const Girth needed = cut_(y);
-        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
-        const Swollen swollen = Swollen::of(dims_, y, needed);
-        return Swollen{swollen.side / flat_, swollen.front / flat_, swollen.back / flat_};
+        const std::optional<Swollen> swollen = reach_(y);
+        if (!swollen) return std::nullopt;
+        return Swollen{swollen->side / flat_, swollen->front / flat_, swollen->back / flat_};
     }
 
     const Dims& dims_;
-    const Cut& cut_;
+    const ReachAt& reach_;
     Swelling swelling_;
     float flat_;
     std::vector<std::optional<Swollen>> at_rings_;
@@ -156,8 +153,60 @@ private:
 
 }  // namespace
 
-void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
-    const Clearing clearing(dims, sections, cut, side, swelling);
+namespace {
+
+/// How far a lathe's sections reach, swollen once for all the heights between them that are asked about.
+class Reaches {
+public:
+    Reaches(const Dims& dims, std::span<const Sec> sections) {
+        rings_.reserve(sections.size());
+        for (const Sec& section : sections) rings_.push_back({section.y, Swollen::of(dims, section)});
+    }
+
+    [[nodiscard]] std::optional<Swollen> at(float y) const {
+        for (std::size_t upper = 1; upper < rings_.size(); ++upper) {
+            const auto& [low_y, low] = rings_[upper - 1];
+            const auto& [high_y, high] = rings_[upper];
+            if (y < low_y || y > high_y || high_y - low_y <= LEAST_BAND) continue;
+            const float t = (y - low_y) / (high_y - low_y);
+            return Swollen{lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<float, Swollen>> rings_;
+};
+
+}  // namespace
+
+Reach over_sewn(const Dims& dims, Cut shows, std::span<const Sec> beneath, float ease, float up_to) {
+    return [&dims, shows = std::move(shows), sewn = Reaches(dims, beneath), ease, up_to](float y) {
+        if (const std::optional<Swollen> top = y <= up_to ? sewn.at(y) : std::nullopt)
+            return std::optional(eased(*top, ease));
+        const Girth bare = shows(y);
+        if (bare.rx <= 0 && bare.rz <= 0) return std::optional<Swollen>();
+        return std::optional(Swollen::of(dims, y, bare));
+    };
+}
+
+void go_round(const Dims& dims, std::span<Sec> sections, const Reach& reach) {
+    for (Sec& section : sections) {
+        const std::optional<Swollen> wanted = section.girth.rx > 0 ? reach(section.y) : std::nullopt;
+        if (!wanted) continue;
+        const Bulges bulges = Bulges::at(dims, section.y);
+        section.girth.rx = std::max(section.girth.rx, wanted->side / bulges.side);
+        section.girth.rz = std::max(
+            {section.girth.rz, (wanted->front + section.cz) / bulges.front, (wanted->back - section.cz) / bulges.back});
+    }
+}
+
+namespace {
+
+template <class ReachAt>
+void clear_with(const Dims& dims, Sections& sections, const ReachAt& reach, float side, Pinned pinned,
+                Swelling swelling) {
+    const Clearing<ReachAt> clearing(dims, sections, reach, side, swelling);
     std::vector<Swollen> lifts(sections.size());
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
@@ -166,19 +215,35 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
         if (is_pole || high.y - low.y <= LEAST_BAND) continue;
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
         const BandNeed need = clearing.band(low, high, upper, held);
-        lifts[upper - 1] = widest_of(lifts[upper - 1], clearing.end_lift(need, low));
-        if (!held) lifts[upper] = widest_of(lifts[upper], clearing.end_lift(need, high));
+        lifts[upper - 1] = wider(lifts[upper - 1], clearing.end_lift(need, low));
+        if (!held) lifts[upper] = wider(lifts[upper], clearing.end_lift(need, high));
     }
     // Rings that meet at one height, as where a band of another colour begins, move out together: apart, the band
     // between them would open into a ledge.
     const auto join_seam = [&](std::size_t upper) {
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
         if (held || sections[upper].y - sections[upper - 1].y > LEAST_BAND) return;
-        lifts[upper - 1] = lifts[upper] = widest_of(lifts[upper - 1], lifts[upper]);
+        lifts[upper - 1] = lifts[upper] = wider(lifts[upper - 1], lifts[upper]);
     };
     for (std::size_t upper = 1; upper < sections.size(); ++upper) join_seam(upper);
     for (std::size_t upper = sections.size(); upper-- > 1;) join_seam(upper);
     for (std::size_t at = 0; at < sections.size(); ++at) clearing.widen(sections[at], lifts[at]);
+}
+
+}  // namespace
+
+void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
+    const auto reach = [&dims, &cut](float y) -> std::optional<Swollen> {
+        const Girth needed = cut(y);
+        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+        return Swollen::of(dims, y, needed);
+    };
+    clear_with(dims, sections, reach, side, pinned, swelling);
+}
+
+void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned,
+                   Swelling swelling) {
+    clear_with(dims, sections, reach, side, pinned, swelling);
 }
 
 std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {
@@ -194,6 +259,47 @@ std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sectio
                      std::max(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
     }
     return std::nullopt;
+}
+
+std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y) {
+    return Reaches(dims, sections).at(y);
+}
+
+namespace {
+
+/// The girth that, swollen at its height, lies on the band between two sections `t` of the way up, or inside it where
+/// one depth cannot reach both its front and its back: the body swells these unlike at different heights.
+Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) {
+    const float y = lerp(below.y, above.y, t);
+    const Swollen from = Swollen::of(dims, below.y, below.girth);
+    const Swollen to = Swollen::of(dims, above.y, above.girth);
+    const Bulges bulges = Bulges::at(dims, y);
+    return {lerp(from.side, to.side, t) / bulges.side,
+            std::min(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
+}
+
+}  // namespace
+
+void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to) {
+    for (const Sec& under : beneath) {
+        const float y = under.y;
+        if (sections.size() < 2 || y > up_to || y <= sections.front().y + LEAST_BAND ||
+            y >= sections.back().y - LEAST_BAND) {
+            continue;
+        }
+        const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
+        const Sec& below = *(above - 1);
+        const bool taken = above->y - y <= LEAST_BAND || y - below.y <= LEAST_BAND;
+        if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) continue;
+        const float t = (y - below.y) / (above->y - below.y);
+        const Sec on_band{.y = y,
+                          .girth = nearest_in(dims, below, *above, t),
+                          .cx = lerp(below.cx, above->cx, t),
+                          .cz = lerp(below.cz, above->cz, t),
+                          .paint = above->paint,
+                          .sway = lerp(below.sway, above->sway, t)};
+        sections.insert(above, on_band);
+    }
 }
 
 Skin follows(Bone bone) {

@@ -65,6 +65,16 @@ struct Swollen {
     [[nodiscard]] float reach(V3 along) const;
 };
 
+/// The farther of two reaches on each side.
+[[nodiscard]] constexpr Swollen wider(const Swollen& a, const Swollen& b) {
+    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
+}
+
+/// The same reach, this much farther out all round.
+[[nodiscard]] constexpr Swollen eased(const Swollen& reach, float ease) {
+    return {reach.side + ease, reach.front + ease, reach.back + ease};
+}
+
 /// Whether a lathe swells its sections with the body's bulges, as what lies under it swells.
 enum class Swelling : bool { WithBody, None };
 
@@ -79,6 +89,21 @@ enum class Pinned : std::uint8_t { None, Top };
 void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned = Pinned::None,
                    Swelling swelling = Swelling::WithBody);
 
+/// How far what cloth must clear reaches out at a height once swollen, front and back apart; none where nothing is.
+using Reach = std::function<std::optional<Swollen>(float y)>;
+
+/// What cloth laid over a top must clear: up to `up_to`, wherever the top reaches, the top as it is sewn, `beneath`,
+/// with this much ease and its front and its back apart, as one girth round both would stand off where the body swells
+/// the one more; elsewhere what `shows`.
+[[nodiscard]] Reach over_sewn(const Dims& dims, Cut shows, std::span<const Sec> beneath, float ease, float up_to);
+
+/// Widens each section but a pole to go round what it must clear at its own height.
+void go_round(const Dims& dims, std::span<Sec> sections, const Reach& reach);
+
+/// The same for what is known by its reach, as another lathe is, whose front and back the bulges swell unlike.
+void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned = Pinned::None,
+                   Swelling swelling = Swelling::WithBody);
+
 /// The angle between two corners of a ring of so many segments round an arc, a whole turn unless given.
 [[nodiscard]] constexpr float side_of(int segments, Arc arc = {0, TAU}) {
     return (arc.to - arc.from) / static_cast<float>(segments);
@@ -87,6 +112,17 @@ void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float s
 /// The girth that, once swollen, reaches as far as a lathe of these sections does at a height between its lowest and
 /// highest; none outside them.
 [[nodiscard]] std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y);
+
+/// How far a lathe of these sections, which the body's bulges swell, reaches out at a height between its lowest and
+/// highest; none outside them.
+[[nodiscard]] std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y);
+
+/// Adds a section to `sections`, which rise and which the body's bulges swell, at each height up to `up_to` where
+/// `beneath` has one and they have none. The new section lies on their band, or just within it where one depth cannot
+/// follow both its front and its back, and is there to be widened. Cloth whose rings lie at other heights than those
+/// of what it covers crosses a seat, a waist or a hem beneath in a straight band, which could only clear them by
+/// ballooning above and below, and stands off where they bend in.
+void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to);
 
 [[nodiscard]] Skin follows(Bone bone);
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -209,8 +211,8 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
 /// Where a tabard's panels begin, just over the shoulders.
 float tabard_top(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
-/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, loose enough to go over
-/// mail and standing off the top under them as that is sewn.
+/// The sections of the panels that hang from the shoulders nearly to the knees, front and back, standing off the top
+/// under them as that is sewn.
 Sections tabard_sections(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
     const Hang hang = tops::hang(Top::Tabard, dims);
@@ -223,19 +225,15 @@ Sections tabard_sections(const Ctx& ctx) {
 
     Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
     if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
-    // It goes over mail, the roomiest thing under it.
     Sections sections = fitted(ctx, rings, hang);
-    // The top under it may stand out beyond the mail's cut.
+    // Its rings lie where those of the top under it do, wherever that stands out of its bands, and clear it as it is
+    // sewn, with the legs below it.
     constexpr float OFF_THE_TOP = 0.002f;
     const std::span<const Sec> beneath = ctx.beneath.empty() ? std::span<const Sec>(ctx.top) : ctx.beneath;
-    const Cut under = what_shows_under(ctx, neckline_y(dims), mail_hang(dims));
-    clear_between(
-        dims, sections,
-        [&](float y) {
-            const std::optional<Girth> sewn = girth_between(dims, beneath, y);
-            return sewn ? wider(under(y), eased(*sewn, OFF_THE_TOP)) : under(y);
-        },
-        0);
+    const Reach under = over_sewn(dims, what_shows_under(ctx, neckline_y(dims)), beneath, OFF_THE_TOP, top);
+    follow(dims, sections, beneath, top);
+    go_round(dims, sections, under);
+    clear_between(dims, sections, under, 0);
     return sections;
 }
 
@@ -251,20 +249,50 @@ Sections panel_sections(const Ctx& ctx) {
 }
 
 /// One of the two panels, as far round as it hangs either side of `azimuth`.
-void tabard_panel(const Ctx& ctx, Mesh& mesh, float azimuth) {
+void tabard_panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, float azimuth) {
     constexpr float HALF_ANGLE = 0.7f;
     const int segments = ctx.quality.count(8, 6, 6);
-    panel(ctx, mesh, panel_sections(ctx), segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
+    panel(ctx, mesh, sections, segments, {azimuth - HALF_ANGLE, azimuth + HALF_ANGLE});
     cover_torso(ctx.dims, mesh, neckline_y(ctx.dims));
 }
 
-/// A cross on the chest.
-void tabard_device(const Ctx& ctx, Mesh& mesh) {
+/// A straight line down the middle of a panel's front between two heights, on which something flat can lie: how far
+/// forward it is halfway up, and how far it leans back for each metre up. Where the cloth bulges out between the ends,
+/// the line stands as far out.
+struct FrontLine {
+    float middle = 0;
+    float lean = 0;
+};
+
+FrontLine front_line(const Dims& dims, const Sections& panel, float low, float high) {
+    const auto front_at = [&](float y) {
+        const std::optional<Swollen> cloth = reach_between(dims, panel, y);
+        return cloth ? cloth->front : 0.0f;
+    };
+    const float bottom = front_at(low);
+    const float top = front_at(high);
+    // Its bands are flat between its rings, so it bulges out furthest at one of them.
+    float bulge = 0;
+    for (const Sec& section : panel) {
+        if (section.y <= low || section.y >= high) continue;
+        bulge = std::max(bulge, front_at(section.y) - lerp(bottom, top, (section.y - low) / (high - low)));
+    }
+    return {.middle = (bottom + top) / 2 + bulge, .lean = (bottom - top) / (high - low)};
+}
+
+/// A cross on the chest, lying on the front panel as that was widened to clear what it covers.
+void tabard_device(const Ctx& ctx, Mesh& mesh, const Sections& panel) {
+    constexpr V3 UPRIGHT{0.022f, 0.1f, 0.006f};
+    constexpr V3 CROSSBAR{0.07f, 0.022f, UPRIGHT.z};
     const float shoulder = ctx.dims.shoulder_y;
     const float middle = shoulder - 0.14f;
-    const float z = ctx.front_z(middle, ctx.trunk(middle, 0.066f)) - 0.002f;
-    mesh.box({.origin = {0, middle, z}, .scale = {0.022f, 0.1f, 0.006f}}, ACCENT, Bone::Body);
-    mesh.box({.origin = {0, shoulder - 0.12f, z}, .scale = {0.07f, 0.022f, 0.006f}}, ACCENT, Bone::Body);
+    const float bar = shoulder - 0.12f;
+    const FrontLine cloth = front_line(ctx.dims, panel, middle - UPRIGHT.y / 2, middle + UPRIGHT.y / 2);
+    const float z = -cloth.middle - UPRIGHT.z / 2 - 0.001f;
+    const M3 leaning = M3::about_x(std::atan(cloth.lean));
+    mesh.box({.origin = {0, middle, z}, .basis = leaning, .scale = UPRIGHT}, ACCENT, Bone::Body);
+    mesh.box({.origin = {0, bar, z + cloth.lean * (bar - middle)}, .basis = leaning, .scale = CROSSBAR}, ACCENT,
+             Bone::Body);
 }
 
 }  // namespace
@@ -343,11 +371,12 @@ void mail(const Ctx& ctx, Mesh& mesh) {
 }
 
 void tabard_front(const Ctx& ctx, Mesh& mesh) {
-    tabard_panel(ctx, mesh, 0);
-    if (!ctx.quality.is_far()) tabard_device(ctx, mesh);
+    const Sections sections = panel_sections(ctx);
+    tabard_panel(ctx, mesh, sections, 0);
+    if (!ctx.quality.is_far()) tabard_device(ctx, mesh, sections);
 }
 
-void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, PI); }
+void tabard_back(const Ctx& ctx, Mesh& mesh) { tabard_panel(ctx, mesh, panel_sections(ctx), PI); }
 
 std::optional<CollarSpec> collar_of(Top top, bool mail_under) {
     switch (top) {

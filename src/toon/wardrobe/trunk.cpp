@@ -501,18 +501,15 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
-    const Cut shows = shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), Legwear::Apart);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
-    const auto under = [&](float y) {
-        const std::optional<Girth> top = y <= over_from ? girth_between(ctx.dims, beneath, y) : std::nullopt;
-        return top ? wider(shows(y), eased(*top, CLEARANCE)) : shows(y);
-    };
+    const Reach under =
+        over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), Legwear::Apart), beneath,
+                  CLEARANCE, over_from);
+    // Over a shirt, it has rings where the shirt's stand out of its bands.
+    if (spec.over_a_shirt) follow(ctx.dims, sections, beneath, over_from);
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
     // bands on either side of it are looked at; a ring round the neck keeps its girth.
-    const std::size_t free_rings = spec.neck_ease ? sections.size() - 1 : sections.size();
-    for (std::size_t at = 0; at < free_rings; ++at) {
-        if (sections[at].girth.rx > 0) sections[at].girth = wider(sections[at].girth, under(sections[at].y));
-    }
+    go_round(ctx.dims, std::span(sections).first(spec.neck_ease ? sections.size() - 1 : sections.size()), under);
     clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, trunk_segments(ctx), sections.front().y));
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
