@@ -1,7 +1,9 @@
 #include "toon/dress/over_clothes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,6 +96,13 @@ void along_edge(V3 from, V3 to, float step, Visit visit) {
         const float share = taken / steps;
         visit(share, lerp(from, to, share));
     }
+}
+
+/// Whether two points are the very same, as a value kept for one of them may stand for the other.
+bool same_bits(V3 a, V3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
 /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
@@ -261,7 +270,14 @@ void OverClothes::lay_over_faces(Carrying& carrying) const {
         const Piece& piece = carrying.item[at];
         laid.assign(straps.size(), V3{});
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
-            if (straps[vertex].share > 0) laid[vertex] = placed(piece, vertex, carrying.fitted[at][vertex], carrying);
+            Strap& strap = straps[vertex];
+            if (!(strap.share > 0)) continue;
+            // Where it lies on the clothes is the same with its faces cleared, and is found only once.
+            const V3 point = carrying.fitted[at][vertex];
+            strap.on_clothes = on_clothes(point, strap, carrying);
+            strap.rests_at = point;
+            strap.rests = true;
+            laid[vertex] = placed(piece, vertex, point, carrying);
         }
         lift.assign(straps.size(), 0.0f);
         for (const auto& [a, b] : carrying.edges[at]) {
@@ -309,14 +325,21 @@ V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const C
     const V3 whole = point + carrying.moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
     if (!(strap.share > 0)) return whole;
 
+    const float lying =
+        strap.rests && same_bits(strap.rests_at, point) ? strap.on_clothes : on_clothes(point, strap, carrying);
+    const float lift = (lying + strap.over_faces - distance) / distance;
+    return whole + strap.share * lift * V3{point.x, 0, point.z};
+}
+
+float OverClothes::on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const {
     // Over the shoulders the kit's straps keep their own path, which the outline of the clothes there does not reach.
+    const float distance = level_distance(point);
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
     const float on_outline = lerp(distance, outermost(point) + strap.above_room, below_shoulders);
     // But what is sewn may stand out beyond that outline anywhere, and then the strap lies on it.
     const float sewn = carrying.under_straps ? carrying.under_straps->at(point) : 0;
     const float on_sewn = sewn > 0 ? sewn + CARRIED.ease + std::max(strap.above_room, 0.0f) : 0;
-    const float lift = (std::max(on_outline, on_sewn) + strap.over_faces - distance) / distance;
-    return whole + strap.share * lift * V3{point.x, 0, point.z};
+    return std::max(on_outline, on_sewn);
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex) const {

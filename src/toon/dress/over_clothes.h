@@ -25,6 +25,11 @@ class OverClothes {
         float share = 0;
         float above_room = 0;
         float over_faces = 0;  ///< How much further out it lies, so that its faces clear what bulges between corners.
+        /// How far from the axis it lies on the clothes at `rests_at`, before its faces are cleared, once that is
+        /// known.
+        float on_clothes = 0;
+        V3 rests_at;
+        bool rests = false;
     };
 
 public:
@@ -76,6 +81,8 @@ public:
 
 private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
+    /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
+    [[nodiscard]] float on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const;
     /// The same, known beforehand for the pieces of a carried thing.
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
 
