@@ -280,7 +280,9 @@ void OverClothes::lay_over_faces(Carrying& carrying) const {
             laid[vertex] = placed(piece, vertex, point, carrying);
         }
         lift.assign(straps.size(), 0.0f);
-        for (const auto& [a, b] : carrying.edges[at]) {
+        for (const std::array<Index, 2>& edge : carrying.edges[at]) {
+            const Index a = edge[0];
+            const Index b = edge[1];
             const float from_axis_a = level_distance(laid[a]);
             const float from_axis_b = level_distance(laid[b]);
             const V3 way_a = level_way(laid[a]);
