@@ -81,10 +81,10 @@ public:
 
 private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
-    /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
-    [[nodiscard]] float on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const;
     /// The same, known beforehand for the pieces of a carried thing.
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
+    /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
+    [[nodiscard]] float on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const;
 
     /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
     /// points the way that it hangs from the trunk.
