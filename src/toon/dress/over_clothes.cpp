@@ -1,7 +1,9 @@
 #include "toon/dress/over_clothes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -70,13 +72,14 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
 bool is_cloth_of_bag(const Piece& piece, std::size_t vertex) { return piece.zones[vertex] == Zone::Main; }
 
 /// The edges of a piece's faces between two strapped corners, each once, whichever faces share it.
-std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, std::span<const float> shares) {
+template <class Straps>
+std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, const Straps& straps) {
     std::vector<std::array<Index, 2>> edges;
     for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index a = piece.indices[corner + side];
             const Index b = piece.indices[corner + (side + 1) % 3];
-            if (shares[a] > 0 && shares[b] > 0) edges.push_back({std::min(a, b), std::max(a, b)});
+            if (straps[a].share > 0 && straps[b].share > 0) edges.push_back({std::min(a, b), std::max(a, b)});
         }
     }
     std::sort(edges.begin(), edges.end());
@@ -84,18 +87,22 @@ std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, std::span<cons
     return edges;
 }
 
-/// The kit's straps are long faces between few corners, and the clothes may bulge between them. Calls `visit(a, b,
-/// share, point)` for points at most `step` apart along each edge, `share` of the way from corner a to corner b, where
-/// the corners lie at `at`.
+/// The kit's straps are long faces between few corners, and the clothes may bulge between them. Calls `visit(share,
+/// point)` for points at most `step` apart along the edge from `from` to `to`, `share` of the way along it.
 template <class Visit>
-void along_edges(std::span<const std::array<Index, 2>> edges, std::span<const V3> at, float step, Visit visit) {
-    for (const auto& [a, b] : edges) {
-        const float steps = std::max(std::ceil(length(at[b] - at[a]) / step), 2.0f);
-        for (float taken = 1; taken < steps; ++taken) {
-            const float share = taken / steps;
-            visit(a, b, share, lerp(at[a], at[b], share));
-        }
+void along_edge(V3 from, V3 to, float step, Visit visit) {
+    const float steps = std::max(std::ceil(length(to - from) / step), 2.0f);
+    for (float taken = 1; taken < steps; ++taken) {
+        const float share = taken / steps;
+        visit(share, lerp(from, to, share));
     }
+}
+
+/// Whether two points are the very same, as a value kept for one of them may stand for the other.
+bool same_bits(V3 a, V3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
 /// How far a point of a carried thing must move along `out` to clear the clothes; 0 if it is clear.
@@ -149,6 +156,7 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
         for (const Piece& piece : item.item) {
             std::vector<V3>& fitted = item.fitted.emplace_back();
             std::vector<Strap>& straps = item.straps.emplace_back();
+            item.edges.emplace_back();
             if (piece.fitted) continue;
             fitted.reserve(piece.positions.size());
             for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
@@ -159,6 +167,7 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
             for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
                 straps.push_back(strap_of(piece, vertex));
             }
+            item.edges.back() = strap_edges(piece, straps);
         }
         const std::vector<V3> straps = strap_points(item);
         strapped.push_back(!straps.empty());
@@ -233,18 +242,6 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
     return Hanging{.out = out, .points = std::move(points)};
 }
 
-namespace {
-
-/// How much of each vertex is strapped.
-template <class Straps>
-std::vector<float> shares_of(const Straps& straps) {
-    std::vector<float> shares(straps.size());
-    for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) shares[vertex] = straps[vertex].share;
-    return shares;
-}
-
-}  // namespace
-
 std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
     std::vector<V3> points;
     for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
@@ -256,40 +253,57 @@ std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
         }
         // A strap moves out level, so its edges keep the heights and directions that they have as fitted. The clothes
         // are followed in bands, and one point in each tells which of them to look at.
-        along_edges(strap_edges(carrying.item[at], shares_of(straps)), fitted, band(),
-                    [&](Index, Index, float, V3 point) { points.push_back(point); });
+        for (const auto& [a, b] : carrying.edges[at]) {
+            along_edge(fitted[a], fitted[b], band(), [&](float, V3 point) { points.push_back(point); });
+        }
     }
     return points;
 }
 
 void OverClothes::lay_over_faces(Carrying& carrying) const {
     const ClothesReach& sewn = *carrying.under_straps;
+    std::vector<V3> laid;
+    std::vector<float> lift;
     for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
         std::vector<Strap>& straps = carrying.straps[at];
         if (straps.empty()) continue;
         const Piece& piece = carrying.item[at];
-        const std::vector<float> shares = shares_of(straps);
-        std::vector<V3> laid(straps.size());
+        laid.assign(straps.size(), V3{});
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) {
-            if (shares[vertex] > 0) laid[vertex] = placed(piece, vertex, carrying.fitted[at][vertex], carrying);
+            Strap& strap = straps[vertex];
+            if (!(strap.share > 0)) continue;
+            // Where it lies on the clothes is the same with its faces cleared, and is found only once.
+            const V3 point = carrying.fitted[at][vertex];
+            strap.on_clothes = on_clothes(point, strap, carrying);
+            strap.rests_at = point;
+            strap.rests = true;
+            laid[vertex] = placed(piece, vertex, point, carrying);
         }
-        std::vector<float> lift(straps.size(), 0.0f);
-        along_edges(strap_edges(piece, shares), laid, 0.5f * band(), [&](Index a, Index b, float share, V3 point) {
-            const float reach = sewn.at(point);
-            const float distance = level_distance(point);
-            const bool off_axis =
-                std::min({distance, level_distance(laid[a]), level_distance(laid[b])}) > CARRIED.smallest;
-            if (!(reach > 0 && off_axis)) return;
-            // Lifting both corners by one length lifts the edge between them a little less, as their directions part.
-            const V3 way = lerp(level_way(laid[a]), level_way(laid[b]), share);
-            const float carried = dot(way, level_way(point));
-            const float needed = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
-            if (!(needed > 0)) return;
-            // The nearer corner takes more of it: the least lift of the two that clears this point.
-            const float spread = (1 - share) * (1 - share) + share * share;
-            lift[a] = std::max(lift[a], needed * (1 - share) / spread);
-            lift[b] = std::max(lift[b], needed * share / spread);
-        });
+        lift.assign(straps.size(), 0.0f);
+        for (const std::array<Index, 2>& edge : carrying.edges[at]) {
+            const Index a = edge[0];
+            const Index b = edge[1];
+            const float from_axis_a = level_distance(laid[a]);
+            const float from_axis_b = level_distance(laid[b]);
+            const V3 way_a = level_way(laid[a]);
+            const V3 way_b = level_way(laid[b]);
+            along_edge(laid[a], laid[b], 0.5f * band(), [&](float share, V3 point) {
+                const float reach = sewn.at(point);
+                const float distance = level_distance(point);
+                const bool off_axis = std::min({distance, from_axis_a, from_axis_b}) > CARRIED.smallest;
+                if (!(reach > 0 && off_axis)) return;
+                // Lifting both corners by one length lifts the edge between them a little less, as their directions
+                // part.
+                const V3 way = lerp(way_a, way_b, share);
+                const float carried = dot(way, level_way(point));
+                const float needed = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
+                if (!(needed > 0)) return;
+                // The nearer corner takes more of it: the least lift of the two that clears this point.
+                const float spread = (1 - share) * (1 - share) + share * share;
+                lift[a] = std::max(lift[a], needed * (1 - share) / spread);
+                lift[b] = std::max(lift[b], needed * share / spread);
+            });
+        }
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) straps[vertex].over_faces = lift[vertex];
     }
 }
@@ -313,14 +327,21 @@ V3 OverClothes::placed(const Piece& piece, std::size_t vertex, V3 point, const C
     const V3 whole = point + carrying.moved * ((1 - strap.share) * dress::share_of_bag(fit_, piece, vertex));
     if (!(strap.share > 0)) return whole;
 
+    const float lying =
+        strap.rests && same_bits(strap.rests_at, point) ? strap.on_clothes : on_clothes(point, strap, carrying);
+    const float lift = (lying + strap.over_faces - distance) / distance;
+    return whole + strap.share * lift * V3{point.x, 0, point.z};
+}
+
+float OverClothes::on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const {
     // Over the shoulders the kit's straps keep their own path, which the outline of the clothes there does not reach.
+    const float distance = level_distance(point);
     const float below_shoulders = smoothstep((clothes_.dims.shoulder_y - point.y) / CARRIED.fade);
     const float on_outline = lerp(distance, outermost(point) + strap.above_room, below_shoulders);
     // But what is sewn may stand out beyond that outline anywhere, and then the strap lies on it.
     const float sewn = carrying.under_straps ? carrying.under_straps->at(point) : 0;
     const float on_sewn = sewn > 0 ? sewn + CARRIED.ease + std::max(strap.above_room, 0.0f) : 0;
-    const float lift = (std::max(on_outline, on_sewn) + strap.over_faces - distance) / distance;
-    return whole + strap.share * lift * V3{point.x, 0, point.z};
+    return std::max(on_outline, on_sewn);
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex) const {

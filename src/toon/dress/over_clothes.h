@@ -25,6 +25,11 @@ class OverClothes {
         float share = 0;
         float above_room = 0;
         float over_faces = 0;  ///< How much further out it lies, so that its faces clear what bulges between corners.
+        /// How far from the axis it lies on the clothes at `rests_at`, before its faces are cleared, once that is
+        /// known.
+        float on_clothes = 0;
+        V3 rests_at;
+        bool rests = false;
     };
 
 public:
@@ -58,6 +63,8 @@ public:
 
     private:
         friend class OverClothes;
+        /// Of each of its pieces, the edges of its faces between two strapped corners.
+        std::vector<std::vector<std::array<Index, 2>>> edges;
         /// How one of its pieces is strapped, if that is known: each vertex is looked at only once.
         [[nodiscard]] const std::vector<Strap>* straps_of(const Piece& piece) const;
     };
@@ -76,6 +83,8 @@ private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
     /// The same, known beforehand for the pieces of a carried thing.
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
+    /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
+    [[nodiscard]] float on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const;
 
     /// The fitted corners of what a carried thing moves as a whole, piece by piece, with their level sum, which
     /// points the way that it hangs from the trunk.

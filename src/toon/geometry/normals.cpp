@@ -49,11 +49,9 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
     const V3 own = face_normals_[triangle];
     // The triangle is one of those round the point, so where they all smooth together, all of them count.
     V3 sum = point.creased_sum;
-    if (!point.smooth_all_round) {
-        for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
-            const Corner& corner = corners_[at];
-            if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
-        }
+    for (std::uint32_t at = point.first_corner; at < point.end_corner; ++at) {
+        const Corner& corner = corners_[at];
+        if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
     }
     return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
 }
@@ -66,21 +64,22 @@ void Normals::settle(Point& point) const {
             if (!(dot(one->face_normal, other->face_normal) >= CREASE_COSINE)) return;
         }
     }
-    point.smooth_all_round = true;
     for (auto corner = first; corner != end; ++corner) point.creased_sum += corner->weighted;
+    point.end_corner = point.first_corner;
 }
 
 void Normals::find_points(std::span<const V3> positions) {
     numbering_.reset(positions.size());
+    places_.clear();
     point_of_.clear();
-    points_.clear();
     for (const V3 position : positions) {
         const GridPoint place = GridPoint::nearest(position, GridPoint::COARSE);
         const std::uint32_t point = numbering_.number_of(
-            wrap<std::uint32_t>(place.hash()), [&](std::uint32_t earlier) { return points_[earlier].place == place; });
-        if (point == points_.size()) points_.push_back({place});
+            wrap<std::uint32_t>(place.hash()), [&](std::uint32_t earlier) { return places_[earlier] == place; });
+        if (point == places_.size()) places_.push_back(place);
         point_of_.push_back(point);
     }
+    points_.assign(places_.size(), {});
 }
 
 void Normals::make_room_for_corners(std::span<const Index> indices) {

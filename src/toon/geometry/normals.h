@@ -28,15 +28,15 @@ public:
     [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
 
 private:
+    /// Kept small: a figure has tens of thousands, and each is read for every corner round it.
     struct Point {
-        GridPoint place;
         V3 area_sum;
+        /// Where no two faces round the point bend too far apart to be smoothed together, as on most of a figure, the
+        /// creased normal is the same at every corner there: this is it, and the point's corners are let go. Elsewhere
+        /// it stays zero and the corners are weighed one by one.
+        V3 creased_sum;
         std::uint32_t first_corner = 0;
         std::uint32_t end_corner = 0;
-        /// Whether no two faces round it bend too far apart to be smoothed together, as on most of a figure. Then the
-        /// creased normal is the same at every corner there, and is found once.
-        bool smooth_all_round = false;
-        V3 creased_sum;
     };
 
     struct Corner {
@@ -50,6 +50,7 @@ private:
     void settle(Point& point) const;
 
     Numbering numbering_;
+    std::vector<GridPoint> places_;  ///< Those of the points, needed only while they are found.
     std::vector<std::uint32_t> point_of_;
     std::vector<Point> points_;
     std::vector<Corner> corners_;  ///< Those of one point lie together, in the order of their triangles.
