@@ -133,13 +133,14 @@ BoneFrame Anim::update(float dt, const RigInput& input, const Settings& settings
     rig::add_actions(pose, *this);
     rig::plant_feet(pose, *this, dt);
     rig::move_eyelids(pose, *this, settings.life);
-    return finish(pose, input.stance);
+    return finish(pose, input.stance, dt);
 }
 
 void Anim::snap(bool at_war, bool is_down, Stance wanted) {
     war = weight_if(at_war);
     down = weight_if(is_down);
     for (const StanceBlend& blend : STANCE_BLENDS) stance.*blend.weight = weight_if(blend.stance == wanted);
+    cloak_laid_back.reset();
 }
 
 void Anim::cast_for(std::int64_t ms) {

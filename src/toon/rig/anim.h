@@ -49,8 +49,9 @@ struct Anim : RigInfo {
     [[nodiscard]] BoneFrame update(float dt, const RigInput& input, const Settings& settings);
 
     /// Turns a pose into bones: lays it down as far as the character is down, keeps its arms out of its gear, swings
-    /// its cloth, and draws or stows its weapons. `wanted` is the stance asked for, whatever the weights are.
-    [[nodiscard]] BoneFrame finish(Pose pose, Stance wanted) const;
+    /// its cloth, and draws or stows its weapons. `wanted` is the stance asked for, whatever the weights are; `dt` is
+    /// the time since the last frame, which the cloth follows the body in.
+    [[nodiscard]] BoneFrame finish(Pose pose, Stance wanted, float dt);
 
     /// Takes up a posture at once, without blending into it.
     void snap(bool at_war, bool is_down, Stance wanted);
@@ -94,6 +95,10 @@ struct Anim : RigInfo {
     /// How much higher than the bare body's own depth allows the figure lies down, so that it rests on all that it
     /// wears and nothing goes into the ground.
     float lying_lift = 0;
+
+    /// How far back the cloak lies, in radians, as it eases towards what the ground asks; none until the next frame
+    /// after a posture is taken up at once, which takes it up at once too.
+    std::optional<float> cloak_laid_back;
 
     float sole = 0;         ///< The height at which planting the feet last left the body.
     float sole_change = 0;  ///< How far that was from the height that it was easing towards.

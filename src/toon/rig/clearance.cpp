@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "base/smoothstep.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/limbs.h"
 
@@ -29,6 +30,11 @@ constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 
 /// How high above the ground a hem is kept when the body sits low.
 constexpr float HEM_CLEARANCE = 0.003f;
+
+/// How far below the ground the hem may dip before the pivot and still be left to be gathered up off it, and how much
+/// deeper it dips before the cloth lies back in full for it instead.
+constexpr float FRONT_GATHERED = 0.03f;
+constexpr float FRONT_LAID_BACK = 0.03f;
 
 /// A share of a point's weight below which raising its bone would move it too little to help.
 constexpr float SLIGHT_SHARE = 0.1f;
@@ -116,8 +122,9 @@ float height_in(const M4& body, V3 point) { return (body * point).y; }
 /// the point's height is a fixed part plus a cos b + c sin b: highest at b = atan2(c, a), and falling off on either
 /// side of it as the cosine does. None while the point is high enough unswung.
 struct Swings {
-    float highest;  ///< The swing that lifts the point most.
-    float spare;    ///< How far either side of that it is still lifted enough.
+    float highest;   ///< The swing that lifts the point most.
+    float spare;     ///< How far either side of that it is still lifted enough.
+    float short_by;  ///< How far below `height` the point is unswung, in metres.
 };
 
 std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float height) {
@@ -130,7 +137,8 @@ std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float h
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
     if (!(reach > 0)) return std::nullopt;
-    return Swings{.highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0};
+    return Swings{
+        .highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0, .short_by = wanted - a};
 }
 
 /// The least swing either way, in radians and positive backwards, that lifts `point` to `height`.
@@ -140,15 +148,18 @@ float swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     return swings->highest > 0 ? swings->highest - swings->spare : swings->highest + swings->spare;
 }
 
-/// The least swing backwards that lifts `point` to `height`; 0 if it would take more than a quarter turn, beyond which
-/// cloth would stand up off the ground behind rather than lie back on it.
+/// The swing backwards that keeps `point` at `height`, never more than a quarter turn, beyond which cloth would stand
+/// up off the ground behind rather than lie back on it. A point before the pivot rises most swung forwards, and a swing
+/// back first lowers it: backwards it is reached only the long way round, some twice its angle before the pivot even
+/// when it hardly dips. So the cloth lies back for it only as it dips deeper than the hem is easily gathered up, and
+/// by degrees as it dips further.
 float back_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
     if (!swings) return 0;
-    // A point before the pivot rises most swung forwards, and is reached backwards only the long way round.
     const float least = swings->highest - swings->spare;
-    const float back = least >= 0 ? least : least + 2 * PI;
-    return back <= PI / 2 ? back : 0;
+    if (swings->highest >= 0) return std::clamp(least, 0.0f, PI / 2);
+    const float share = smoothstep((swings->short_by - FRONT_GATHERED) / FRONT_LAID_BACK);
+    return std::min(least + 2 * PI, PI / 2) * share;
 }
 
 }  // namespace

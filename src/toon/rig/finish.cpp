@@ -18,6 +18,9 @@ constexpr float SHUT_LID = -(PI / 2 + LID_TILT);
 constexpr float SHIELD_YAW = 0.15f;
 /// How far a cloak may be gathered up off the ground, about a quarter of its length.
 constexpr float MOST_CLOAK_RAISE = 0.1f;
+/// How fast a cloak lies back and comes up again, in radians a second: about as fast as a runner's cloak stops
+/// streaming as the runner falls.
+constexpr float CLOAK_LAYING_RATE = 0.9f;
 const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
@@ -66,14 +69,21 @@ M3 cloak_stream(const Anim& anim, bool drawn) {
 }
 
 /// Where the cloak is moved in the body's space, `body` placing the trunk: streaming from its joint, and then laid back
-/// as far as the ground that its hem would reach asks, from where it leaves the shoulder blades.
-M4 cloak_place(const Anim& anim, const M4& body, bool drawn) {
+/// from where it leaves the shoulder blades, easing towards as far as the ground that its hem would reach asks. The
+/// body sits down faster than cloth falls, and what the ground asks can change by much from one frame to the next.
+M4 cloak_place(Anim& anim, const M4& body, bool drawn, float dt) {
     const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), anim.skel.offsets[Bone::Cloak]);
     const M4 streamed = body * streaming;
     // Once the figure lies on its cloak, it stays as its back holds it.
-    const float laid_back =
+    const float wanted =
         std::max(rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed),
                  (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed));
+    float laid_back = wanted;
+    if (anim.cloak_laid_back) {
+        const float most = CLOAK_LAYING_RATE * dt;
+        laid_back = *anim.cloak_laid_back + std::clamp(wanted - *anim.cloak_laid_back, -most, most);
+    }
+    anim.cloak_laid_back = laid_back;
     if (laid_back <= 0) return streaming;
     return streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak));
 }
@@ -82,10 +92,10 @@ M4 cloak_place(const Anim& anim, const M4& body, bool drawn) {
 V3 fold_shift(const M3& turn, V3 fold, V3 joint) { return (fold - joint) - turn * (fold - joint); }
 
 /// `body` is where the trunk stands in the figure's space.
-void swing_cloth(BoneFrame& frame, const Anim& anim, const Pose& pose, const M4& body, bool drawn) {
+void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body, bool drawn, float dt) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const M4 cloak = cloak_place(anim, body, drawn);
+    const M4 cloak = cloak_place(anim, body, drawn, dt);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
@@ -150,7 +160,7 @@ void aim_sword(BoneFrame& frame, const Anim& anim, const Pose& pose) {
 
 }  // namespace
 
-BoneFrame Anim::finish(Pose pose, Stance wanted) const {
+BoneFrame Anim::finish(Pose pose, Stance wanted, float dt) {
     const bool upright = down < 0.1f;
     const bool drawn = wanted == Stance::Standing && upright && (strike_t || war > 0.75f);
     if (down > 0) rig::collapse(pose, *this);
@@ -160,7 +170,7 @@ BoneFrame Anim::finish(Pose pose, Stance wanted) const {
     frame.positions[Bone::Body] += pose.shift;
     turn_joints(frame, pose);
     const M4 body{.basis = rig::joint_rotation(pose.body), .origin = frame.positions[Bone::Body]};
-    swing_cloth(frame, *this, pose, body, drawn);
+    swing_cloth(frame, *this, pose, body, drawn, dt);
     hang_scabbard(frame, *this, body);
     choose_copies(frame, gear, drawn);
     if (drawn) hold_shield(frame, *this, pose);

@@ -273,7 +273,7 @@ TEST(Anim, LiftsEachFlapWithTheThighUnderIt) {
         Anim anim = character({.skirt = row.skirt});
         anim.stance.bent_walk = row.bent_walk;
         const Pose pose{.leg_l = {.x = row.left_thigh}, .leg_r = {.x = row.right_thigh}};
-        const BoneFrame frame = anim.finish(pose, Stance::Standing);
+        const BoneFrame frame = anim.finish(pose, Stance::Standing, 0);
         EXPECT_NEAR(pitch(frame, Bone::FlapFront), row.front, 1e-5f);
         EXPECT_NEAR(pitch(frame, Bone::FlapBack), row.back, 1e-5f);
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -104,6 +105,51 @@ TEST(Ground, ACloakIsGatheredUpAndLaidBackOffTheGroundUnderAFigureThatSits) {
             // Its front edges, open and forward of the body, are lowest once it lies back.
             EXPECT_GE(lowest_of(look_of(build, {"Cloak", "Hose"}), {.stance = stance}), -SINKS)
                 << "build " << int{build} << ", stance " << static_cast<int>(stance);
+        }
+    }
+}
+
+/// The angle between the turns that two unit quaternions stand for.
+float turn_between(const Quat& a, const Quat& b) {
+    const float cosine = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    return 2 * std::acos(std::min(cosine, 1.0f));
+}
+
+TEST(Ground, ACloakLiesBackAndComesUpAgainAsCloth) {
+    struct Spell {
+        RigInput input;
+        int frames;
+    };
+    struct Change {
+        const char* name;
+        std::vector<Spell> spells;
+    };
+    const RigInput running{.moved = 0.06f, .speed = 6};
+    const Change changes[] = {
+        {"sits on a seat and stands", {{{}, 50}, {{.stance = Stance::Seated}, 200}, {{}, 200}}},
+        {"sits on the ground and stands", {{{}, 50}, {{.stance = Stance::OnGround}, 200}, {{}, 200}}},
+        {"falls from the ground and sits again",
+         {{{.stance = Stance::OnGround}, 200}, {{.down = true}, 200}, {{.stance = Stance::OnGround}, 200}}},
+        {"falls as it runs", {{running, 200}, {{.moved = 0.06f, .speed = 6, .down = true}, 200}}},
+    };
+    // Radians in a frame of 10 ms: the cloth may follow the body briskly, but never in one jump.
+    constexpr float MOST_TURN = 0.03f;
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        for (const Look& look : {look_of(build, {"Cloak", "Hose"}), look_of(build, {"Cloak", "Robe", "Hood"})}) {
+            for (const Change& change : changes) {
+                Anim anim(rig_info(look, {}), look.seed());
+                Quat last = anim.update(0.01f, {}, {}).rotations[Bone::Cloak];
+                float worst = 0;
+                for (const Spell& spell : change.spells) {
+                    for (int frame = 0; frame < spell.frames; ++frame) {
+                        const Quat now = anim.update(0.01f, spell.input, {}).rotations[Bone::Cloak];
+                        worst = std::max(worst, turn_between(now, last));
+                        last = now;
+                    }
+                }
+                EXPECT_LE(worst, MOST_TURN)
+                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
+            }
         }
     }
 }
