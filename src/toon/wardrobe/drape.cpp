@@ -31,9 +31,6 @@ namespace {
 /// body far beyond any that players choose, come near it.
 constexpr float MOST_WIDENING = 0.25f;
 
-/// Two sections closer in height than this meet at an edge, such as a hem's fold, and have no band between them.
-constexpr float LEAST_BAND = 1e-4f;
-
 /// How finely the band between two sections is searched for where it cuts in.
 constexpr int BAND_SAMPLES = 8;
 
@@ -51,6 +48,12 @@ Swollen Swollen::of(const Dims& dims, float y, Girth girth) {
 Swollen Swollen::of(const Dims& dims, const Sec& section) {
     const Swollen round_axis = of(dims, section.y, section.girth);
     return {round_axis.side, round_axis.front - section.cz, round_axis.back + section.cz};
+}
+
+void move_out(const Dims& dims, Sec& section, const Swollen& lift, Swelling swelling) {
+    const Bulges bulges = swelling == Swelling::WithBody ? Bulges::at(dims, section.y) : Bulges{};
+    section.girth.rx += lift.side / bulges.side;
+    section.girth.rz += std::max(lift.front / bulges.front, lift.back / bulges.back);
 }
 
 float Swollen::reach(V3 along) const {
@@ -101,10 +104,10 @@ public:
                                                                            : wanted_at(lerp(low.y, high.y, t));
             if (!wanted) continue;
             const float pull = held ? std::max(1 - t, LEAST_PULL) : 1;
+            const Swollen along = between(from, to, t);
             need.widest = wider(need.widest, *wanted);
-            need.lift = wider(need.lift, {(wanted->side - lerp(from.side, to.side, t)) / pull,
-                                          (wanted->front - lerp(from.front, to.front, t)) / pull,
-                                          (wanted->back - lerp(from.back, to.back, t)) / pull});
+            need.lift = wider(need.lift, {(wanted->side - along.side) / pull, (wanted->front - along.front) / pull,
+                                          (wanted->back - along.back) / pull});
         }
         return need;
     }
@@ -120,18 +123,9 @@ public:
                 capped(need.lift.back, need.widest.back, at.back)};
     }
 
-    /// A girth swells by the bulges at its own height, so it is widened by what moves its swollen ring so far.
-    void widen(Sec& section, const Swollen& lift) const {
-        const Bulges bulges = bulges_at(section.y);
-        section.girth.rx += lift.side / bulges.side;
-        section.girth.rz += std::max(lift.front / bulges.front, lift.back / bulges.back);
-    }
+    void widen(Sec& section, const Swollen& lift) const { move_out(dims_, section, lift, swelling_); }
 
 private:
-    [[nodiscard]] Bulges bulges_at(float y) const {
-        return swelling_ == Swelling::WithBody ? Bulges::at(dims_, y) : Bulges{};
-    }
-
     /// How far a section's ring reaches from the trunk's axis once lathed.
     [[nodiscard]] Swollen reach_of(const Sec& section) const {
         if (swelling_ == Swelling::WithBody) return Swollen::of(dims_, section);
@@ -167,9 +161,8 @@ public:
         for (std::size_t upper = 1; upper < rings_.size(); ++upper) {
             const auto& [low_y, low] = rings_[upper - 1];
             const auto& [high_y, high] = rings_[upper];
-            if (y < low_y || y > high_y || high_y - low_y <= LEAST_BAND) continue;
-            const float t = (y - low_y) / (high_y - low_y);
-            return Swollen{lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
+            if (y < low_y || y > high_y || high_y - low_y <= SEAM) continue;
+            return between(low, high, (y - low_y) / (high_y - low_y));
         }
         return std::nullopt;
     }
@@ -212,7 +205,7 @@ void clear_with(const Dims& dims, Sections& sections, const ReachAt& reach, floa
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
         const bool is_pole = low.girth.rx <= 0 || high.girth.rx <= 0;
-        if (is_pole || high.y - low.y <= LEAST_BAND) continue;
+        if (is_pole || at_seam(low, high)) continue;
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
         const BandNeed need = clearing.band(low, high, upper, held);
         lifts[upper - 1] = wider(lifts[upper - 1], clearing.end_lift(need, low));
@@ -222,7 +215,7 @@ void clear_with(const Dims& dims, Sections& sections, const ReachAt& reach, floa
     // between them would open into a ledge.
     const auto join_seam = [&](std::size_t upper) {
         const bool held = pinned == Pinned::Top && upper + 1 == sections.size();
-        if (held || sections[upper].y - sections[upper - 1].y > LEAST_BAND) return;
+        if (held || !at_seam(sections[upper - 1], sections[upper])) return;
         lifts[upper - 1] = lifts[upper] = wider(lifts[upper - 1], lifts[upper]);
     };
     for (std::size_t upper = 1; upper < sections.size(); ++upper) join_seam(upper);
@@ -246,17 +239,24 @@ void clear_between(const Dims& dims, Sections& sections, const Reach& reach, flo
     clear_with(dims, sections, reach, side, pinned, swelling);
 }
 
+namespace {
+
+/// How far the band between two sections reaches `t` of the way up, once the bulges have swollen both round the
+/// trunk's axis.
+Swollen swollen_between(const Dims& dims, const Sec& below, const Sec& above, float t) {
+    return between(Swollen::of(dims, below.y, below.girth), Swollen::of(dims, above.y, above.girth), t);
+}
+
+}  // namespace
+
 std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y) {
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
-        if (y < low.y || y > high.y || high.y - low.y <= LEAST_BAND) continue;
-        const float t = (y - low.y) / (high.y - low.y);
-        const Swollen from = Swollen::of(dims, low.y, low.girth);
-        const Swollen to = Swollen::of(dims, high.y, high.girth);
+        if (y < low.y || y > high.y || at_seam(low, high)) continue;
+        const Swollen on_band = swollen_between(dims, low, high, (y - low.y) / (high.y - low.y));
         const Bulges bulges = Bulges::at(dims, y);
-        return Girth{lerp(from.side, to.side, t) / bulges.side,
-                     std::max(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
+        return Girth{on_band.side / bulges.side, std::max(on_band.front / bulges.front, on_band.back / bulges.back)};
     }
     return std::nullopt;
 }
@@ -270,12 +270,9 @@ namespace {
 /// The girth that, swollen at its height, lies on the band between two sections `t` of the way up, or inside it where
 /// one depth cannot reach both its front and its back: the body swells these unlike at different heights.
 Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) {
-    const float y = lerp(below.y, above.y, t);
-    const Swollen from = Swollen::of(dims, below.y, below.girth);
-    const Swollen to = Swollen::of(dims, above.y, above.girth);
-    const Bulges bulges = Bulges::at(dims, y);
-    return {lerp(from.side, to.side, t) / bulges.side,
-            std::min(lerp(from.front, to.front, t) / bulges.front, lerp(from.back, to.back, t) / bulges.back)};
+    const Swollen on_band = swollen_between(dims, below, above, t);
+    const Bulges bulges = Bulges::at(dims, lerp(below.y, above.y, t));
+    return {on_band.side / bulges.side, std::min(on_band.front / bulges.front, on_band.back / bulges.back)};
 }
 
 }  // namespace
@@ -283,13 +280,12 @@ Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) 
 void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to) {
     for (const Sec& under : beneath) {
         const float y = under.y;
-        if (sections.size() < 2 || y > up_to || y <= sections.front().y + LEAST_BAND ||
-            y >= sections.back().y - LEAST_BAND) {
+        if (sections.size() < 2 || y > up_to || y <= sections.front().y + SEAM || y >= sections.back().y - SEAM) {
             continue;
         }
         const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
         const Sec& below = *(above - 1);
-        const bool taken = above->y - y <= LEAST_BAND || y - below.y <= LEAST_BAND;
+        const bool taken = above->y - y <= SEAM || y - below.y <= SEAM;
         if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) continue;
         const float t = (y - below.y) / (above->y - below.y);
         const Sec on_band{.y = y,

@@ -75,8 +75,36 @@ struct Swollen {
     return {reach.side + ease, reach.front + ease, reach.back + ease};
 }
 
+/// The same reach, each side scaled alike.
+[[nodiscard]] constexpr Swollen scaled(const Swollen& reach, float by) {
+    return {reach.side * by, reach.front * by, reach.back * by};
+}
+
+/// The reach `t` of the way from `low` to `high`, as a lathe's band reaches between its rings.
+[[nodiscard]] constexpr Swollen between(const Swollen& low, const Swollen& high, float t) {
+    return {lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
+}
+
+/// How far short of `needed` a ring reaching so far falls on each side, and so how far it must move out; 0 where it
+/// clears.
+[[nodiscard]] constexpr Swollen shortfall(const Swollen& needed, const Swollen& reach) {
+    return {std::max(needed.side - reach.side, 0.0f), std::max(needed.front - reach.front, 0.0f),
+            std::max(needed.back - reach.back, 0.0f)};
+}
+
+/// Two sections closer in height than this meet at a seam, such as a hem's fold or where a band of another colour
+/// begins, and have no band between them.
+inline constexpr float SEAM = 1e-4f;
+
+/// Whether two sections, the second above the first, meet at a seam.
+[[nodiscard]] constexpr bool at_seam(const Sec& low, const Sec& high) { return high.y - low.y <= SEAM; }
+
 /// Whether a lathe swells its sections with the body's bulges, as what lies under it swells.
 enum class Swelling : bool { WithBody, None };
+
+/// Moves a section out so far on each side once lathed: its girth swells by the bulges at its own height, when the
+/// lathe swells it, so it grows by what moves its swollen ring that far.
+void move_out(const Dims& dims, Sec& section, const Swollen& lift, Swelling swelling = Swelling::WithBody);
 
 /// Which end of a run of sections must keep its girth, as a ring round the neck must.
 enum class Pinned : std::uint8_t { None, Top };

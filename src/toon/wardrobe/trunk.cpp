@@ -294,23 +294,23 @@ float skin_shows_from(const Dims& dims, float hidden_to) {
 namespace {
 
 /// Whether a cut takes in what is worn on the legs, or leaves it to be cleared on its own.
-enum class Legwear : bool { Included, Apart };
+enum class LegwearInCut : bool { Included, Apart };
 
-Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments, Legwear legwear) {
+Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments, LegwearInCut legwear) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
     const float bare_from = skin_shows_from(ctx.dims, hidden_to);
     // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
     // sides.
     const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
     const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    Sections seat = legwear == Legwear::Included ? legs::seat_sections(ctx, legs::LOOSEST_SEAT) : Sections{};
+    Sections seat = legwear == LegwearInCut::Included ? legs::seat_sections(ctx, legs::LOOSEST_SEAT) : Sections{};
     return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = std::move(seat), legwear,
             torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
         const bool bare = y > bare_from && y < ring_takes_over;
         Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
         under = {under.rx / skin_flat, under.rz / skin_flat};
         const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
-        if (legwear == Legwear::Included) {
+        if (legwear == LegwearInCut::Included) {
             if (const auto seated = girth_between(ctx.dims, seat, y)) widen(*seated);
             if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
         }
@@ -319,32 +319,13 @@ Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int s
     };
 }
 
-Swollen widest_of(const Swollen& a, const Swollen& b) {
-    return {std::max(a.side, b.side), std::max(a.front, b.front), std::max(a.back, b.back)};
-}
-
-Swollen between(const Swollen& low, const Swollen& high, float t) {
-    return {lerp(low.side, high.side, t), lerp(low.front, high.front, t), lerp(low.back, high.back, t)};
-}
-
-/// How far short of `needed` a ring reaching so far falls, and so how far it must move out; 0 where it clears.
-Swollen shortfall(const Swollen& needed, const Swollen& reach) {
-    return {std::max(needed.side - reach.side, 0.0f), std::max(needed.front - reach.front, 0.0f),
-            std::max(needed.back - reach.back, 0.0f)};
-}
-
-Swollen scaled(const Swollen& swollen, float by) { return {swollen.side * by, swollen.front * by, swollen.back * by}; }
-
-/// Two rings closer in height than this make a seam, with no band between them.
-constexpr float SEAM = 1e-4f;
-
 /// The radius of the rings of a tube round a leg at a height between them, as the tube is lathed; 0 beyond them.
 float radius_between(std::span<const Sec> sections, float y) {
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         const Sec& low = sections[upper - 1];
         const Sec& high = sections[upper];
         if (y < low.y || y > high.y) continue;
-        if (high.y - low.y <= SEAM) return std::max(low.girth.rx, high.girth.rx);
+        if (at_seam(low, high)) return std::max(low.girth.rx, high.girth.rx);
         return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
     }
     return 0;
@@ -381,7 +362,7 @@ public:
             const Girth held =
                 round_them_.holding({reach.side, std::min(reach.front, reach.back)}, dims_.hip_x, radius + CLEARANCE,
                                     shaft > leg ? LegShape::Round : LegShape::Lathed);
-            short_by = widest_of(short_by, shortfall({held.rx, held.rz, held.rz}, reach));
+            short_by = wider(short_by, shortfall({held.rx, held.rz, held.rz}, reach));
         }
         return short_by;
     }
@@ -401,28 +382,22 @@ constexpr int LEAST_LEGWEAR_SAMPLES = 4;
 /// The most that a ring moves out anywhere round it to clear the legwear, as a share of its girth before the body's
 /// bulges swell it: more than the stoutest bodies that players choose ask of a skirt at the hips, and a bound on what
 /// hostile sliders make of it.
-constexpr float MOST_WIDENING = 0.6f;
+constexpr float MOST_LEGWEAR_WIDENING = 0.6f;
 
 /// A ring widened no further than that from its cut. It is as deep in front as behind, so what it gains in depth for
 /// the seat the belly swells too.
 Girth within_reason(const Dims& dims, const Sec& cut, Girth widened) {
     const Bulges bulges = Bulges::at(dims, cut.y);
     const float deepest = std::max(bulges.front, bulges.back);
-    return {std::min(widened.rx, (1 + MOST_WIDENING / bulges.side) * cut.girth.rx),
-            std::min(widened.rz, (1 + MOST_WIDENING / deepest) * cut.girth.rz)};
-}
-
-/// Moves a ring out so far once the bulges at its height have swollen it.
-void move_out(const Dims& dims, Sec& section, const Swollen& lift) {
-    const Bulges bulges = Bulges::at(dims, section.y);
-    section.girth.rx += lift.side / bulges.side;
-    section.girth.rz += std::max(lift.front / bulges.front, lift.back / bulges.back);
+    return {std::min(widened.rx, (1 + MOST_LEGWEAR_WIDENING / bulges.side) * cut.girth.rx),
+            std::min(widened.rz, (1 + MOST_LEGWEAR_WIDENING / deepest) * cut.girth.rz)};
 }
 
 /// Widens the rings of a top, which rise, so that they and the flat bands between them pass outside what is worn on
-/// the legs. Where a band cuts in, its two rings share the widening as the least movement of both that clears it: the
-/// ring nearer to where it cuts in moves the more, so that a skirt flares out over the hips from its ring nearest them
-/// and its hem stays nearly as it is cut. Rings that meet at a seam move out together.
+/// the legs. It goes band by band as `clear_between` does, but where a band cuts in, its two rings share the widening
+/// as the least movement of both that clears it, rather than each moving out by all of it: the ring nearer to where it
+/// cuts in moves the more, so that a skirt flares out over the hips from its ring nearest them and its hem stays nearly
+/// as it is cut. Rings that meet at a seam move out together.
 void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder& legwear) {
     const Sections cut(sections);
     for (Sec& section : sections) {
@@ -432,7 +407,7 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         Sec& low = sections[upper - 1];
         Sec& high = sections[upper];
-        if (low.girth.rx <= 0 || high.girth.rx <= 0 || high.y - low.y <= SEAM || low.y >= legwear.top()) continue;
+        if (low.girth.rx <= 0 || high.girth.rx <= 0 || at_seam(low, high) || low.y >= legwear.top()) continue;
         const Swollen from = Swollen::of(dims, low);
         const Swollen to = Swollen::of(dims, high);
         const int samples =
@@ -444,8 +419,8 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
             const Swollen short_by = legwear.shortfall_of(lerp(low.y, high.y, t), between(from, to, t));
             // The least lifts of the two ends, in the sense of least squares, that close the gap here.
             const float share = 1 / (square(1 - t) + square(t));
-            low_lift = widest_of(low_lift, scaled(short_by, (1 - t) * share));
-            high_lift = widest_of(high_lift, scaled(short_by, t * share));
+            low_lift = wider(low_lift, scaled(short_by, (1 - t) * share));
+            high_lift = wider(high_lift, scaled(short_by, t * share));
         }
         move_out(dims, low, low_lift);
         move_out(dims, high, high_lift);
@@ -457,7 +432,7 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
     for (std::size_t upper = 1; upper < sections.size(); ++upper) {
         Sec& low = sections[upper - 1];
         Sec& high = sections[upper];
-        if (high.y - low.y > SEAM) continue;
+        if (!at_seam(low, high)) continue;
         low.girth = high.girth = wider(low.girth, high.girth);
     }
 }
@@ -465,7 +440,7 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
 }  // namespace
 
 Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
-    return shows_under(ctx, hidden_to, over, segments, Legwear::Included);
+    return shows_under(ctx, hidden_to, over, segments, LegwearInCut::Included);
 }
 
 namespace {
@@ -503,8 +478,8 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
     const Reach under =
-        over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), Legwear::Apart), beneath,
-                  CLEARANCE, over_from);
+        over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), LegwearInCut::Apart),
+                  beneath, CLEARANCE, over_from);
     // Over a shirt, it has rings where the shirt's stand out of its bands.
     if (spec.over_a_shirt) follow(ctx.dims, sections, beneath, over_from);
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
