@@ -296,12 +296,12 @@ void OverClothes::lay_over_faces(Carrying& carrying) const {
                 // part.
                 const V3 way = lerp(way_a, way_b, share);
                 const float carried = dot(way, level_way(point));
-                const float needed = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
-                if (!(needed > 0)) return;
+                const float short_by = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
+                if (!(short_by > 0)) return;
                 // The nearer corner takes more of it: the least lift of the two that clears this point.
                 const float spread = (1 - share) * (1 - share) + share * share;
-                lift[a] = std::max(lift[a], needed * (1 - share) / spread);
-                lift[b] = std::max(lift[b], needed * share / spread);
+                lift[a] = std::max(lift[a], short_by * (1 - share) / spread);
+                lift[b] = std::max(lift[b], short_by * share / spread);
             });
         }
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) straps[vertex].over_faces = lift[vertex];

@@ -18,7 +18,8 @@ struct ExpectedVertices {
 };
 
 /// Room for nearly every dressed figure at mid and far, where growing the buffers on the way would copy all that they
-/// hold. Near ones start smaller: clearing a table large enough for the most dressed made most near figures slower.
+/// hold. Near ones, which may need more, start no larger: clearing a table large enough for the most dressed made
+/// most near figures slower.
 constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{8192, 4096}, {8192, 4096}, {4096, 0}}};
 
 /// Swells and thins the outline as a pen would. Snapping the position gives both sides of a seam the same width.

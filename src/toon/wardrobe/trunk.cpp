@@ -480,7 +480,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     const Reach under =
         over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), LegwearInCut::Apart),
                   beneath, CLEARANCE, over_from);
-    // Over a shirt, it has rings where the shirt's stand out of its bands.
+    // Over a shirt, up to where it dives under it, it has a ring at each height at which the shirt has one.
     if (spec.over_a_shirt) follow(ctx.dims, sections, beneath, over_from);
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
     // bands on either side of it are looked at; a ring round the neck keeps its girth.

@@ -89,17 +89,16 @@ TEST(OverClothes, LaysTheShieldsStrapOnTheTabardOfEveryBuild) {
 
 /// An open tube round the trunk's axis, sewn onto the trunk, its corners `radius` out.
 Piece sewn_tube(float radius, float bottom, float top, int sides = 24) {
-    const int SIDES = sides;
     Piece piece{.fitted = true};
-    for (int side = 0; side < SIDES; ++side) {
-        const float angle = TAU * fraction(side, SIDES);
+    for (int side = 0; side < sides; ++side) {
+        const float angle = TAU * fraction(side, sides);
         for (const float y : {bottom, top}) {
             piece.add_vertex({radius * std::cos(angle), y, radius * std::sin(angle)}, WHITE, Zone::Main,
                              BoneWeights::rigid(Bone::Body));
         }
     }
-    for (int side = 0; side < SIDES; ++side) {
-        const auto at = [&](int step, int end) { return static_cast<Index>(2 * ((side + step) % SIDES) + end); };
+    for (int side = 0; side < sides; ++side) {
+        const auto at = [&](int step, int end) { return static_cast<Index>(2 * ((side + step) % sides) + end); };
         piece.add_triangle(at(0, 0), at(1, 0), at(1, 1));
         piece.add_triangle(at(0, 0), at(1, 1), at(0, 1));
     }
