@@ -224,7 +224,7 @@ Sections tabard_sections(const Ctx& ctx) {
     body.back().keep = false;
 
     Rings rings = ctx.thin(with_skirt(body, dims, hang, 0.045f));
-    if (ctx.quality.is_far()) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
+    if (ctx.quality.is_far() && rings.size() >= 5) rings = {rings[0], rings[2], rings[rings.size() - 2], rings.back()};
     Sections sections = fitted(ctx, rings, hang);
     // Its rings lie where those of the top under it do, wherever that stands out of its bands, and clear it as it is
     // sewn, with the legs below it.
