@@ -1,6 +1,8 @@
 #include "toon/wardrobe/belts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "toon/geometry/primitives.h"
 #include "toon/wardrobe/drape.h"
@@ -46,23 +48,38 @@ void strap_end(const Ctx& ctx, Mesh& mesh, V3 buckle_at) {
     mesh.box({.origin = bottom + V3{0.003f, -0.005f, -0.001f}, .scale = {0.026f, 0.014f, 0.007f}}, BRASSWORK, hanging);
 }
 
+/// How far a band stays off a top whose corners its flat sides must pass.
+constexpr float OFF_THE_CORNERS = 0.002f;
+
+/// The segments of a band at the context's level. Over a tabard's panels, which are lathed with closer corners than a
+/// band at the middle level would be, it keeps as many as near, or its flat sides would have to stand far out.
+int band_segments(const Ctx& ctx) { return ctx.quality.count(14, ctx.beneath.empty() ? 8 : 14, 6); }
+
+/// The girth of a band's ring worn over the top, `proud` further out than its edges. It stays as far off the top where
+/// that stands out beyond its cut. A tabard's panels are lathed with closer corners than the band, so there its flat
+/// sides, not only its corners, must pass outside them.
+Girth over_the_top(const Ctx& ctx, const BandSpec& spec, float y, float proud) {
+    const Girth girth = ctx.over_top(y, ctx.trunk(y, spec.ease + proud), spec.ease - ctx.hang.ease + proud);
+    const std::optional<Girth> panels = ctx.beneath.empty() ? std::nullopt : girth_between(ctx.dims, ctx.top, y);
+    if (!panels) return girth;
+    const float flat = std::cos(side_of(band_segments(ctx)) / 2);
+    const Girth cleared = eased(*panels, OFF_THE_CORNERS);
+    return wider(girth, {cleared.rx / flat, cleared.rz / flat});
+}
+
 }  // namespace
 
 void band(const Ctx& ctx, Mesh& mesh, const BandSpec& spec) {
     constexpr float BEVEL = 0.004f;
-    // It is worn over the top, and stays as far off it where the top stands out beyond its cut.
-    const float over_clothes = spec.ease - ctx.hang.ease;
     const auto ring = [&](float y, float proud = 0) {
-        const Girth girth = ctx.over_top(y, ctx.trunk(y, spec.ease + proud), over_clothes + proud);
-        return Sec{.y = y, .girth = girth, .paint = spec.paint};
+        return Sec{.y = y, .girth = over_the_top(ctx, spec, y, proud), .paint = spec.paint};
     };
     const float low = spec.y - spec.width / 2;
     const float high = spec.y + spec.width / 2;
     const Sections sections = ctx.quality.is_far() ? Sections{ring(low), ring(high)}
                                                    : Sections{ring(low), ring(low + BEVEL, spec.thickness),
                                                               ring(high - BEVEL, spec.thickness), ring(high)};
-    mesh.lathe(sections,
-               {.segments = ctx.quality.count(14, 8, 6), .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims)});
+    mesh.lathe(sections, {.segments = band_segments(ctx), .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims)});
 }
 
 /// Worn over the outermost top, a little below the waist.
@@ -70,8 +87,7 @@ void belt(const Ctx& ctx, Mesh& mesh) {
     const BandSpec strap{
         .y = belt_y(ctx.dims), .width = BELT_WIDTH, .ease = ctx.hang.ease + 0.008f, .thickness = 0.004f};
     band(ctx, mesh, strap);
-    const Girth face = ctx.over_top(strap.y, ctx.trunk(strap.y, strap.ease + strap.thickness),
-                                    strap.ease - ctx.hang.ease + strap.thickness);
+    const Girth face = over_the_top(ctx, strap, strap.y, strap.thickness);
     const V3 front{0, strap.y, ctx.front_z(strap.y, face)};
     if (!ctx.quality.is_far()) buckle(mesh, front);
     if (ctx.quality.is_near()) strap_end(ctx, mesh, front);

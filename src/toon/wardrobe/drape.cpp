@@ -277,24 +277,25 @@ Girth nearest_in(const Dims& dims, const Sec& below, const Sec& above, float t) 
 
 }  // namespace
 
+void ring_on_band(const Dims& dims, Sections& sections, float y) {
+    if (sections.size() < 2 || y <= sections.front().y + SEAM || y >= sections.back().y - SEAM) return;
+    const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
+    const Sec& below = *(above - 1);
+    const bool taken = above->y - y <= SEAM || y - below.y <= SEAM;
+    if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) return;
+    const float t = (y - below.y) / (above->y - below.y);
+    const Sec on_band{.y = y,
+                      .girth = nearest_in(dims, below, *above, t),
+                      .cx = lerp(below.cx, above->cx, t),
+                      .cz = lerp(below.cz, above->cz, t),
+                      .paint = above->paint,
+                      .sway = lerp(below.sway, above->sway, t)};
+    sections.insert(above, on_band);
+}
+
 void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to) {
     for (const Sec& under : beneath) {
-        const float y = under.y;
-        if (sections.size() < 2 || y > up_to || y <= sections.front().y + SEAM || y >= sections.back().y - SEAM) {
-            continue;
-        }
-        const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y >= y; });
-        const Sec& below = *(above - 1);
-        const bool taken = above->y - y <= SEAM || y - below.y <= SEAM;
-        if (taken || below.girth.rx <= 0 || above->girth.rx <= 0) continue;
-        const float t = (y - below.y) / (above->y - below.y);
-        const Sec on_band{.y = y,
-                          .girth = nearest_in(dims, below, *above, t),
-                          .cx = lerp(below.cx, above->cx, t),
-                          .cz = lerp(below.cz, above->cz, t),
-                          .paint = above->paint,
-                          .sway = lerp(below.sway, above->sway, t)};
-        sections.insert(above, on_band);
+        if (under.y <= up_to) ring_on_band(dims, sections, under.y);
     }
 }
 

@@ -145,9 +145,13 @@ void clear_between(const Dims& dims, Sections& sections, const Reach& reach, flo
 /// highest; none outside them.
 [[nodiscard]] std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y);
 
-/// Adds a section to `sections`, which rise and which the body's bulges swell, at each height up to `up_to` where
-/// `beneath` has one and they have none. The new section lies on their band, or just within it where one depth cannot
-/// follow both its front and its back, and is there to be widened. Cloth whose rings lie at other heights than those
+/// Adds a section to `sections`, which rise and which the body's bulges swell, at a height where they have none
+/// between their lowest and highest. It lies on their band, or just within it where one depth cannot follow both its
+/// front and its back, and is there to be widened.
+void ring_on_band(const Dims& dims, Sections& sections, float y);
+
+/// Adds a section to `sections` as `ring_on_band` does at each height up to `up_to` where `beneath` has one. Cloth
+/// whose rings lie at other heights than those
 /// of what it covers crosses a seat, a waist or a hem beneath in a straight band, which could only clear them by
 /// ballooning above and below, and stands off where they bend in.
 void follow(const Dims& dims, Sections& sections, std::span<const Sec> beneath, float up_to);

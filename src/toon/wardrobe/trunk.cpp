@@ -24,6 +24,10 @@ constexpr float LACE_SPACING = 0.032f;
 /// How far a top stays off what it covers, where its own ease would leave less.
 constexpr float CLEARANCE = 0.002f;
 
+/// How far above the height where a top worn over a shirt dives into it that it still clears the shirt, so that it
+/// lies outside the shirt all the way up to there.
+constexpr float STAYS_OVER_BEYOND = 0.01f;
+
 V3 quilted(V3 position, float height) {
     const float ridge = height * (0.5f + 0.5f * std::sin(QUILT_FREQUENCY * position.y));
     return position + normalised({position.x, 0, position.z}) * ridge;
@@ -476,12 +480,17 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     Sections sections = fitted(ctx, kept_rings(ctx, cut), spec.hang);
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
-    const float over_from = spec.over_a_shirt ? spec.lies_over_to : 0;
+    const float over_from = spec.over_a_shirt ? spec.lies_over_to + STAYS_OVER_BEYOND : 0;
     const Reach under =
         over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), LegwearInCut::Apart),
                   beneath, CLEARANCE, over_from);
-    // Over a shirt, up to where it dives under it, it has a ring at each height at which the shirt has one.
-    if (spec.over_a_shirt) follow(ctx.dims, sections, beneath, over_from);
+    // Over a shirt, up to where it stops clearing it, it has a ring at each height at which the shirt has one.
+    // Thinned, it has one where it stops clearing the shirt too, or the long band across that height would cut into
+    // the shirt below it.
+    if (spec.over_a_shirt) {
+        follow(ctx.dims, sections, beneath, over_from);
+        if (!ctx.quality.is_near()) ring_on_band(ctx.dims, sections, over_from);
+    }
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
     // bands on either side of it are looked at; a ring round the neck keeps its girth.
     go_round(ctx.dims, std::span(sections).first(spec.neck_ease ? sections.size() - 1 : sections.size()), under);

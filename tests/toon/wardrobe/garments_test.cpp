@@ -136,13 +136,14 @@ TEST(Wardrobe, EachLevelHasItsRingsAndTrimmings) {
     // panels also take a ring at each height where the shirt under them has one and they have none: near, its two hem
     // rings; at the middle level those, its ring over the pelvis and its ring on the shoulders; far, its hem, its ring
     // over the pelvis and its ring at the waist. So does the jerkin over its shirt, up to where it dives under it: the
-    // two hem rings near and at the middle level, the hem far.
+    // two hem rings near and at the middle level, the hem far; and at the middle level and far one more, where it stops
+    // clearing the shirt.
     const std::map<std::string_view, std::array<std::size_t, 3>> expected{
         {"cap", {244, 70, 42}},           {"woolcap", {208, 70, 42}},      {"hat", {594, 198, 108}},
         {"coif", {580, 90, 54}},          {"scarf", {660, 174, 114}},      {"hood", {792, 278, 102}},
         {"mailcoif", {698, 152, 78}},     {"shirt_long", {862, 364, 108}}, {"shirt_rolled", {790, 316, 84}},
         {"tunic_short", {918, 396, 120}}, {"tunic_long", {918, 396, 120}}, {"kirtle", {1030, 348, 120}},
-        {"gown", {1030, 348, 120}},       {"robe", {910, 452, 152}},       {"jerkin", {824, 160, 60}},
+        {"gown", {1030, 348, 120}},       {"robe", {910, 452, 152}},       {"jerkin", {824, 176, 72}},
         {"gambeson", {1310, 460, 156}},   {"mail", {750, 348, 96}},        {"tabard", {504, 312, 144}},
         {"cloak", {572, 248, 60}},        {"mantle", {304, 96, 36}},       {"hood_down", {296, 216, 72}},
         {"belt", {132, 72, 12}},          {"pouch", {160, 60, 0}},         {"apron_shop", {260, 120, 84}},
@@ -210,7 +211,7 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"kirtle",       {75.8969, 650.6386, 78.6087}},
         {"gown",         {78.5193, 649.9186, 83.0256}},
         {"robe",         {77.5848, 556.0297, 54.9536}},
-        {"jerkin",       {36.8627, 619.3572, 107.0867}},
+        {"jerkin",       {36.8760, 619.3572, 107.1005}},
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.3849, 501.5783, 34.4555}},
         {"tabard",       {28.4861, 321.8826, 59.2390}},
