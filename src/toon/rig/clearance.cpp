@@ -183,7 +183,7 @@ std::optional<M4> scabbard_swing(const RigInfo& rig, const M4& body) {
         if (std::abs(needed) > std::abs(swing)) swing = needed;
     }
     const M3 turn = M3::about_x(-std::clamp(swing, -SCABBARD.most, SCABBARD.most));
-    M4 hung{.basis = turn, .origin = belt - turn * belt};
+    M4 hung = turned_about(turn, belt);
 
     // Lying on its back, the body would bury even the belt's end, so the whole of it is lifted clear.
     float lowest = height_in(body, belt);

@@ -129,9 +129,7 @@ V3 front_fold(const Dims& dims) {
 class GearSurvey {
 public:
     GearSurvey(const Measurements& measured, Frame frame, const Settings& settings)
-        : measured_(measured),
-          settings_(settings),
-          frame_(frame),
+        : frame_(frame),
           fit_(frame, measured.dims),
           ctx_(wardrobe::Ctx::of(measured.dims, {Level::Near, settings}, measured.outfit)),
           carried_(ctx_, fit_),
@@ -168,9 +166,9 @@ public:
     /// The shield on the back rests on the cloth behind it, and from afar the coarser garments are sewn a little
     /// further out there than near by. It must clear them as well; its own strap, laid over them, may then run into
     /// the back of its boards, where nothing shows.
-    void add_coarse_back(const std::vector<Worn>& worn) {
+    void add_coarse_back(const std::vector<Worn>& worn, const Measurements& measured, const Settings& settings) {
         if (!gear_.shield_back) return;
-        const auto coarse = wardrobe::Ctx::of(measured_.dims, {Level::Far, settings_}, measured_.outfit);
+        const auto coarse = wardrobe::Ctx::of(measured.dims, {Level::Far, settings}, measured.outfit);
         for (const Worn& each : worn) {
             if (!dress::shows_from_afar(each.name)) continue;
             for (const Piece& piece : ItemPieces(each.name, coarse, frame_)) {
@@ -293,8 +291,6 @@ private:
         return !shield || (shield->min.y <= height && height <= shield->max.y);
     }
 
-    const Measurements& measured_;
-    Settings settings_;
     Frame frame_;
     Fit fit_;
     wardrobe::Ctx ctx_;
@@ -323,7 +319,7 @@ Gear gear(const Measurements& measured, Frame frame, const Settings& settings) {
     for (const Worn& each : worn) {
         if (is_back_shield(each)) survey.add_item(each.name);
     }
-    survey.add_coarse_back(worn);
+    survey.add_coarse_back(worn, measured, settings);
     survey.add_item("body");
     for (const Worn& each : worn) {
         if (!is_back_shield(each)) survey.add_item(each.name);

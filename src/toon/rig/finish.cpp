@@ -88,9 +88,6 @@ M4 cloak_place(Anim& anim, const M4& body, bool drawn, float dt) {
     return streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak));
 }
 
-/// Turning about `fold` rather than its joint moves a bone by this, besides turning it.
-V3 fold_shift(const M3& turn, V3 fold, V3 joint) { return (fold - joint) - turn * (fold - joint); }
-
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body, bool drawn, float dt) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
@@ -101,7 +98,9 @@ void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body,
     if (!anim.gear.front_hem.empty()) {
         const M4 rear{.basis = back_flap, .origin = anim.skel.offsets[Bone::FlapBack]};
         const V3 joint = anim.skel.offsets[Bone::FlapFront];
-        const M4 folded{.basis = front_flap, .origin = joint + fold_shift(front_flap, anim.gear.front_fold, joint)};
+        // Folded about the front of the trunk rather than its joint.
+        const M4 folded{.basis = front_flap,
+                        .origin = joint + rig::turned_about(front_flap, anim.gear.front_fold - joint).origin};
         const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, body * folded}, {Bone::FlapBack, body * rear}}};
         const float raise = rig::raise_off_ground(anim, anim.gear.front_hem, Bone::FlapFront, body, flaps);
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];

@@ -145,10 +145,6 @@ private:
     std::vector<std::optional<Swollen>> at_rings_;
 };
 
-}  // namespace
-
-namespace {
-
 /// How far a lathe's sections reach, swollen once for all the heights between them that are asked about.
 class Reaches {
 public:

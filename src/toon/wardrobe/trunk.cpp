@@ -293,14 +293,10 @@ float skin_shows_from(const Dims& dims, float hidden_to) {
     return from;
 }
 
-}  // namespace
-
-namespace {
-
 /// Whether a cut takes in what is worn on the legs, or leaves it to be cleared on its own.
 enum class LegwearInCut : bool { Included, Apart };
 
-Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments, LegwearInCut legwear) {
+Cut shows_under(const Ctx& ctx, float hidden_to, int segments, LegwearInCut legwear) {
     const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
     const float bare_from = skin_shows_from(ctx.dims, hidden_to);
     // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
@@ -308,7 +304,7 @@ Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int s
     const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
     const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
     Sections seat = legwear == LegwearInCut::Included ? legs::seat_sections(ctx, legs::LOOSEST_SEAT) : Sections{};
-    return [&ctx, bare_from, skin_flat, ring_takes_over, over, seat = std::move(seat), legwear,
+    return [&ctx, bare_from, skin_flat, ring_takes_over, seat = std::move(seat), legwear,
             torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
         const bool bare = y > bare_from && y < ring_takes_over;
         Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
@@ -318,7 +314,6 @@ Cut shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int s
             if (const auto seated = girth_between(ctx.dims, seat, y)) widen(*seated);
             if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
         }
-        if (over && y >= over->hem && y < ring_takes_over) widen(ctx.trunk_or_skirt(y, over->hem_ease, *over));
         return under;
     };
 }
@@ -419,7 +414,7 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
         Swollen low_lift;
         Swollen high_lift;
         for (int sample = 1; sample < samples; ++sample) {
-            const float t = static_cast<float>(sample) / static_cast<float>(samples);
+            const float t = fraction(sample, samples);
             const Swollen short_by = legwear.shortfall_of(lerp(low.y, high.y, t), between(from, to, t));
             // The least lifts of the two ends, in the sense of least squares, that close the gap here.
             const float share = 1 / (square(1 - t) + square(t));
@@ -443,9 +438,7 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
 
 }  // namespace
 
-Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over, int segments) {
-    return shows_under(ctx, hidden_to, over, segments, LegwearInCut::Included);
-}
+Cut what_shows_under(const Ctx& ctx, float hidden_to) { return shows_under(ctx, hidden_to, 0, LegwearInCut::Included); }
 
 namespace {
 
@@ -481,9 +474,8 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to + STAYS_OVER_BEYOND : 0;
-    const Reach under =
-        over_sewn(ctx.dims, shows_under(ctx, bare_from, std::nullopt, trunk_segments(ctx), LegwearInCut::Apart),
-                  beneath, CLEARANCE, over_from);
+    const Reach under = over_sewn(ctx.dims, shows_under(ctx, bare_from, trunk_segments(ctx), LegwearInCut::Apart),
+                                  beneath, CLEARANCE, over_from);
     // Over a shirt, up to where it stops clearing it, it has a ring at each height at which the shirt has one.
     // Thinned, it has one where it stops clearing the shirt too, or the long band across that height would cut into
     // the shirt below it.

@@ -35,12 +35,9 @@ struct BodiceEase {
 /// Fits the rings round the body, swaying below the hips.
 [[nodiscard]] Sections fitted(const Ctx& ctx, const Rings& rings, const Hang& hang);
 
-/// What a top must cover: the bare body from `hidden_to` up to its neck, the seat of whatever is worn on the legs, the
-/// legs where it is a skirt, and any top that hangs as `over` under it. The body shows from the lowest band of its skin
-/// that reaches above `hidden_to`; a top lathed round it with another number of `segments` must clear its corners with
-/// its own flat sides (0 for one that need not).
-[[nodiscard]] Cut what_shows_under(const Ctx& ctx, float hidden_to, std::optional<Hang> over = std::nullopt,
-                                   int segments = 0);
+/// What a top must cover: the bare body from `hidden_to` up to its neck, the seat of whatever is worn on the legs, and
+/// the legs where it is a skirt. The body shows from the lowest band of its skin that reaches above `hidden_to`.
+[[nodiscard]] Cut what_shows_under(const Ctx& ctx, float hidden_to);
 
 struct TrunkSpec {
     Hang hang;
