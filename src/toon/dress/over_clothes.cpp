@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
 #include "toon/dress/fitted.h"
@@ -56,7 +57,7 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
 }
 
 /// How much of a vertex of a sewn piece hangs from each of a skirt's flaps.
-OverClothes::FlapShares flap_shares(const Piece& piece, Index vertex) {
+OverClothes::FlapShares flap_shares(const Piece& piece, std::size_t vertex) {
     OverClothes::FlapShares shares;
     for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
         const float weight = piece.weights[vertex][slot];
@@ -199,32 +200,59 @@ void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) {
         if (!piece.fitted) continue;
         ClothesReach::faces_of(piece, worn_);
-        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
-            const Index first = piece.indices[corner];
-            if (piece.bone || !ClothesReach::counts(piece, first)) continue;
-            Flapped face;
-            bool hangs = false;
-            for (std::size_t at = 0; at < 3; ++at) {
-                const Index vertex = piece.indices[corner + at];
-                face.corners[at] = piece.positions[vertex];
-                face.shares[at] = flap_shares(piece, vertex);
-                hangs = hangs || face.shares[at].front + face.shares[at].back > 0;
-            }
-            if (hangs) flapped_.push_back(face);
-        }
+        add_flapped(piece);
     }
+}
+
+void OverClothes::add_flapped(const Piece& sewn) {
+    if (sewn.bone) return;
+    std::vector<FlapShares> shares;
+    for (std::size_t vertex = 0; vertex < sewn.joints.size(); ++vertex) {
+        const Joints& joints = sewn.joints[vertex];
+        const bool on_flaps = std::any_of(joints.begin(), joints.end(),
+                                          [](Bone bone) { return bone == Bone::FlapFront || bone == Bone::FlapBack; });
+        if (!on_flaps) continue;
+        if (shares.empty()) shares.resize(sewn.positions.size());
+        shares[vertex] = flap_shares(sewn, vertex);
+    }
+    if (shares.empty()) return;
+    const auto hangs = [&](Index vertex) { return shares[vertex].front + shares[vertex].back > 0; };
+    for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
+        const std::array<Index, 3> at{sewn.indices[corner], sewn.indices[corner + 1], sewn.indices[corner + 2]};
+        if (!(hangs(at[0]) || hangs(at[1]) || hangs(at[2])) || !ClothesReach::counts(sewn, at[0])) continue;
+        const std::array<V3, 3> corners{sewn.positions[at[0]], sewn.positions[at[1]], sewn.positions[at[2]]};
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        if (!(top > bottom)) continue;
+        const auto index = static_cast<std::uint32_t>(flapped_.size());
+        flapped_.push_back({corners, {shares[at[0]], shares[at[1]], shares[at[2]]}, bottom, top});
+        const std::size_t last = flap_band_of(top);
+        if (last >= flapped_in_band_.size()) flapped_in_band_.resize(last + 1);
+        for (std::size_t band = flap_band_of(bottom); band <= last; ++band) flapped_in_band_[band].push_back(index);
+    }
+}
+
+std::size_t OverClothes::flap_band_of(float y) {
+    return round_toward_zero<std::size_t>(std::clamp(y / FLAP_BAND, 0.0f, 1e4f));
 }
 
 std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) const {
     const float distance = level_distance(point);
     if (!(distance > CARRIED.smallest)) return std::nullopt;
     const V3 way = level_way(point);
+    const std::size_t band = flap_band_of(point.y);
+    if (band >= flapped_in_band_.size()) return std::nullopt;
     float outermost = 0;
     std::optional<FlapShares> found;
-    for (const Flapped& face : flapped_) {
+    for (const std::uint32_t index : flapped_in_band_[band]) {
+        const Flapped& face = flapped_[index];
         const auto& c = face.corners;
-        const auto [bottom, top] = std::minmax({c[0].y, c[1].y, c[2].y});
-        if (!(point.y >= bottom && point.y <= top && top > bottom)) continue;
+        if (!(point.y >= face.bottom && point.y <= face.top)) continue;
+        // The level plane through the axis and the point must part the face's corners.
+        const auto side_of = [&](V3 corner) { return way.x * corner.z - way.z * corner.x; };
+        const float side_a = side_of(c[0]);
+        const float side_b = side_of(c[1]);
+        const float side_c = side_of(c[2]);
+        if ((side_a > 0 && side_b > 0 && side_c > 0) || (side_a < 0 && side_b < 0 && side_c < 0)) continue;
         // The level section of the face at the point's height, with the shares along it.
         std::array<V3, 2> ends;
         std::array<FlapShares, 2> shares;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -137,7 +138,15 @@ private:
     struct Flapped {
         std::array<V3, 3> corners;
         std::array<FlapShares, 3> shares;
+        float bottom;
+        float top;
     };
+    /// The faces that swing with a skirt are looked up by height, in level bands of this height up from the ground.
+    static constexpr float FLAP_BAND = 0.02f;
+
+    /// Takes note of the faces of a sewn piece that swing with a skirt.
+    void add_flapped(const Piece& sewn);
+    [[nodiscard]] static std::size_t flap_band_of(float y);
 
     /// How much the outermost cloth that swings with a skirt follows each flap, level out from the axis through a
     /// point; nothing where there is none.
@@ -153,6 +162,7 @@ private:
     std::array<ProfilePoint, 12> reference_trunk_;
     std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
     std::vector<Flapped> flapped_;          ///< Those of them that swing with a skirt.
+    std::vector<std::vector<std::uint32_t>> flapped_in_band_;  ///< Which of those reach into each band.
 };
 
 }  // namespace ithmoor::toon
