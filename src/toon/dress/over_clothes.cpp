@@ -56,6 +56,20 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
     return clamp01(weight);
 }
 
+/// The cloth that swings with a skirt is looked up in this many sectors round the axis.
+constexpr int FLAP_SECTORS = 16;
+
+/// The sectors from one to another the short way round, one bit each, both included.
+std::uint16_t sectors_between(int from, int to) {
+    constexpr int ROUND = FLAP_SECTORS - 1;
+    const int forwards = (to - from) & ROUND;
+    const bool ahead = forwards <= FLAP_SECTORS / 2;
+    const int lowest = ahead ? from : to;
+    const int count = (ahead ? forwards : FLAP_SECTORS - forwards) + 1;
+    const auto run = static_cast<std::uint16_t>((1u << count) - 1);
+    return std::rotl(run, lowest);
+}
+
 /// How much of a vertex of a sewn piece hangs from each of a skirt's flaps.
 OverClothes::FlapShares flap_shares(const Piece& piece, std::size_t vertex) {
     OverClothes::FlapShares shares;
@@ -225,10 +239,25 @@ void OverClothes::add_flapped(const Piece& sewn) {
         if (!(top > bottom)) continue;
         const auto index = static_cast<std::uint32_t>(flapped_.size());
         flapped_.push_back({corners, {shares[at[0]], shares[at[1]], shares[at[2]]}, bottom, top});
+        const std::array<int, 3> sector{flap_sector_of(corners[0]), flap_sector_of(corners[1]),
+                                        flap_sector_of(corners[2])};
+        const std::uint16_t sectors = sectors_between(sector[0], sector[1]) | sectors_between(sector[1], sector[2]) |
+                                      sectors_between(sector[2], sector[0]);
         const std::size_t last = flap_band_of(top);
         if (last >= flapped_in_band_.size()) flapped_in_band_.resize(last + 1);
-        for (std::size_t band = flap_band_of(bottom); band <= last; ++band) flapped_in_band_[band].push_back(index);
+        for (std::size_t band = flap_band_of(bottom); band <= last; ++band) {
+            flapped_in_band_[band].emplace_back(index, sectors);
+        }
     }
+}
+
+int OverClothes::flap_sector_of(V3 point) {
+    // A quarter turn is one unit of this measure, which grows with the angle from +x through +z.
+    const float sum = std::abs(point.x) + std::abs(point.z);
+    if (!(sum > 0)) return 0;
+    const float across = point.x / sum;
+    const float turn = point.z >= 0 ? 1 - across : 3 + across;
+    return std::clamp(round_toward_zero<int>(turn * (FLAP_SECTORS / 4.0f)), 0, FLAP_SECTORS - 1);
 }
 
 std::size_t OverClothes::flap_band_of(float y) {
@@ -241,9 +270,11 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) cons
     const V3 way = level_way(point);
     const std::size_t band = flap_band_of(point.y);
     if (band >= flapped_in_band_.size()) return std::nullopt;
+    const auto sector = static_cast<std::uint16_t>(1u << flap_sector_of(point));
     float outermost = 0;
     std::optional<FlapShares> found;
-    for (const std::uint32_t index : flapped_in_band_[band]) {
+    for (const auto& [index, sectors] : flapped_in_band_[band]) {
+        if ((sectors & sector) == 0) continue;
         const Flapped& face = flapped_[index];
         const auto& c = face.corners;
         if (!(point.y >= face.bottom && point.y <= face.top)) continue;

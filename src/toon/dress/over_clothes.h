@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "toon/body/fit.h"
@@ -147,6 +148,8 @@ private:
     /// Takes note of the faces of a sewn piece that swing with a skirt.
     void add_flapped(const Piece& sewn);
     [[nodiscard]] static std::size_t flap_band_of(float y);
+    /// The sector round the axis in which a point lies, of sixteen.
+    [[nodiscard]] static int flap_sector_of(V3 point);
 
     /// How much the outermost cloth that swings with a skirt follows each flap, level out from the axis through a
     /// point; nothing where there is none.
@@ -162,7 +165,8 @@ private:
     std::array<ProfilePoint, 12> reference_trunk_;
     std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
     std::vector<Flapped> flapped_;          ///< Those of them that swing with a skirt.
-    std::vector<std::vector<std::uint32_t>> flapped_in_band_;  ///< Which of those reach into each band.
+    /// Which of those reach into each band, each with the sectors round the axis that it spans, one bit each.
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint16_t>>> flapped_in_band_;
 };
 
 }  // namespace ithmoor::toon
