@@ -216,6 +216,24 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
     return swing;
 }
 
+V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body) {
+    const std::optional<Bounds>& cloth = rig.gear.back.flap;
+    if (!cloth || rig.gear.skirt) return {};
+    const V3 joint = rig.skel.offsets[Bone::FlapBack];
+    const auto swung = [&](V3 point) { return joint + back_flap * (point - joint); };
+    const V3 seat{0, joint.y, cloth->max.z};
+    const float rise = height_in(body, swung(seat)) - height_in(body, seat);
+    if (rise <= 0) return {};
+    float room = rise;
+    for (const float x : {cloth->min.x, cloth->max.x}) {
+        for (const float z : {cloth->min.z, cloth->max.z}) {
+            room = std::min(room, height_in(body, swung({x, cloth->min.y, z})) - HEM_CLEARANCE);
+        }
+    }
+    // Straight down, whichever way the body leans.
+    return -std::max(room, 0.0f) * body.basis.rows[1];
+}
+
 float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body) {
     const V3 pivot = swing_pivot(rig, bone);
     float swing = 0;
