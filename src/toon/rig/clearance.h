@@ -27,10 +27,10 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
 /// How far the back flap, turned by `back_flap` about its joint at the hips, is let down, in the body's space, the body
-/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap and folds the cloth that the
-/// flap takes over from the body up over itself and over what it covers, so the flap comes down by as much as the rear
-/// of the seat rose, as far as its cloth stays off the ground. A skirt stays up with the thighs, or the hindmost would
-/// come through it.
+/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap, and once it rises further
+/// than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over what it
+/// covers. So the flap comes down by as much as the seat rose beyond that, as far as its cloth stays off the ground,
+/// and no further, or the hindmost thigh would come through it. A skirt stays up with the thighs altogether.
 [[nodiscard]] V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body);
 
 /// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
