@@ -24,6 +24,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .belt = outfit.belt.has_value() && !outfit.apron,
         .legwear = outfit.legwear,
         .boots = !outfit.turnshoes,
+        .mail = outfit.mail,
     };
     if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
@@ -63,6 +64,13 @@ Girth Ctx::over_top(float y, Girth girth, float ease) const {
 
 Cut Ctx::clothes(float ease) const {
     return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
+}
+
+std::vector<float> Ctx::clothes_bends() const {
+    std::vector<float> bends;
+    bends.reserve(top.size());
+    for (const Sec& ring : top) bends.push_back(ring.y);
+    return bends;
 }
 
 namespace {

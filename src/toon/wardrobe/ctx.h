@@ -24,6 +24,7 @@ struct Ctx {
     bool belt = false;   ///< A belt is buckled over the top, which what is sewn on the top must pass under.
     Legwear legwear = Legwear::Hose;  ///< What is worn on the legs, which the tops clear.
     bool boots = true;                ///< Boots are worn, whose shafts a long skirt clears.
+    bool mail = false;                ///< Mail is worn, under the outermost top where there is one.
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
     /// Round a tabard, whose panels hang open at the sides, it is the girth of the panels over the top under them.
     Sections top;
@@ -56,6 +57,9 @@ struct Ctx {
     /// What is worn over the clothes must clear: the outermost top with this much more ease, up to where the shoulders
     /// have narrowed to the neck.
     [[nodiscard]] Cut clothes(float ease) const;
+
+    /// The heights at which the clothes bend, where their rings lie: what lies on them must look there too.
+    [[nodiscard]] std::vector<float> clothes_bends() const;
 
     /// The smallest level ellipse round the outermost top, with this much more ease, once the body's bulges have
     /// swollen it: for what is cut as a plain ring and worn over the clothes.
