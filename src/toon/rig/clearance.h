@@ -23,12 +23,16 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] V3 swing_pivot(const RigInfo& rig, Bone bone);
 
 /// The least swing back, in radians, of the cloth at the rear that hangs from `bone` (the back flap or the cloak), that
-/// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
-[[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+/// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear. Cloth that is
+/// then to be gathered up by `gathered` metres need only come that close to the ground.
+[[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,
+                                    float gathered = 0);
 
-/// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
-/// edges come lower the further it swings back.
-[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body);
+/// The same as `lift_off_ground` for the points of the cloth that come nearest the ground, all round it. Where it is
+/// open in front, its edges come lower the further it swings back: they ask for it only as they dip deep, and by
+/// degrees, so that what is asked changes smoothly as the body moves; they are gathered up until then.
+[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body,
+                                        float gathered);
 
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
