@@ -96,9 +96,9 @@ struct Anim : RigInfo {
     /// wears and nothing goes into the ground.
     float lying_lift = 0;
 
-    /// How the cloak keeps off the ground, as it eases towards what the ground asks: how far back it lies, in radians,
-    /// and how far up it is gathered, in metres. None until the next frame after a posture is taken up at once, which
-    /// takes it up at once too.
+    /// How the cloak keeps off the ground, as it eases towards what the ground asks: how far back it lies, in radians
+    /// (forwards where negative), and how far up it is gathered, in metres. None until the next frame after a posture
+    /// is taken up at once, which takes it up at once too.
     struct CloakHold {
         float laid_back = 0;
         float raised = 0;

@@ -117,6 +117,13 @@ private:
     std::optional<float> z_;
 };
 
+std::array<V3, 4> bottom_corners(const Bounds& box) {
+    return {{{box.min.x, box.min.y, box.min.z},
+             {box.min.x, box.min.y, box.max.z},
+             {box.max.x, box.min.y, box.min.z},
+             {box.max.x, box.min.y, box.max.z}}};
+}
+
 /// The height above the ground of a point of the body's space.
 float height_in(const M4& body, V3 point) { return (body * point).y; }
 
@@ -170,6 +177,15 @@ float back_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     return std::min(least + 2 * PI, PI / 2) * std::max(near_pivot, dipping);
 }
 
+/// The least swing forwards, in radians and so negative, that keeps `point` at `height`, never more than a quarter
+/// turn; none for a point behind the pivot, which a swing forwards lowers first. Such a point comes round before the
+/// pivot as the body tips back, and what it asks grows from nothing as it does.
+float forward_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings || swings->highest >= 0) return 0;
+    return std::max(swings->highest + swings->spare, -PI / 2) * smoothstep(swings->ahead / FRONT_DEPTH);
+}
+
 }  // namespace
 
 void clear_arms(Pose& pose, const RigInfo& rig) {
@@ -217,10 +233,18 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
     if (!cloth) return 0;
     const V3 pivot = swing_pivot(rig, bone);
     float swing = 0;
-    for (const float x : {cloth->min.x, cloth->max.x}) {
-        for (const float z : {cloth->min.z, cloth->max.z}) {
-            swing = std::max(swing, swing_to_lift(body, pivot, {x, cloth->min.y, z}, HEM_CLEARANCE - gathered));
-        }
+    for (const V3 corner : bottom_corners(*cloth)) {
+        swing = std::max(swing, swing_to_lift(body, pivot, corner, HEM_CLEARANCE - gathered));
+    }
+    return swing;
+}
+
+float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body) {
+    if (!cloth) return 0;
+    const V3 pivot = swing_pivot(rig, bone);
+    float swing = 0;
+    for (const V3 corner : bottom_corners(*cloth)) {
+        swing = std::min(swing, forward_swing_to_lift(body, pivot, corner, HEM_CLEARANCE));
     }
     return swing;
 }

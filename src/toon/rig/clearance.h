@@ -34,6 +34,10 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body,
                                         float gathered);
 
+/// The least swing forwards, in radians and so negative, of the same cloth, that keeps it off the ground as the body
+/// tips back onto it; 0 while none would help.
+[[nodiscard]] float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
     Bone bone;

@@ -24,6 +24,11 @@ constexpr float MOST_CLOAK_RAISE = 0.13f;
 /// second: as fast as the body sits down, but no faster.
 constexpr float CLOAK_LAYING_RATE = 10;
 constexpr float CLOAK_GATHERING_RATE = 2;
+/// How far back a cloak lies for each radian that the ground swings a skirt under it back. Swung from the shoulder
+/// blades, it moves back at the skirt's hem about twice as far for each radian as the skirt does from the hips.
+constexpr float CLOAK_OVER_SKIRT = 0.5f;
+/// How far back a cloak lies, in radians, once it is no longer tipped forwards under a falling body.
+constexpr float TIPPED_LAID_BACK = 0.2f;
 const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
@@ -73,6 +78,22 @@ M3 cloak_stream(const Anim& anim, bool drawn) {
 
 float eased(float from, float to, float most) { return from + std::clamp(to - from, -most, most); }
 
+/// How far the ground asks a cloak to swing back from the shoulder blades, in radians, or forwards where negative, when
+/// it is streamed as `streamed` says and gathered up by `gathered`, over a skirt that the ground swings back by
+/// `skirt_lift`.
+float ground_swing(const Anim& anim, const M4& streamed, float gathered, float skirt_lift) {
+    // Over a skirt that the ground swings back, it lies back too, or the skirt would come through it.
+    const float back = std::max(
+        {rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed, gathered),
+         (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed, gathered),
+         CLOAK_OVER_SKIRT * skirt_lift});
+    // As the body falls back onto it, the cloak is tipped forwards under the legs: most half way down, and not at all
+    // once the figure lies as high as all that it wears asks. What the ground lays back is not tipped forwards as well.
+    const float falling = 4 * anim.down * (1 - anim.down);
+    const float forward = falling * rig::tip_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed);
+    return back + forward * (1 - smoothstep(back / TIPPED_LAID_BACK));
+}
+
 /// How the cloak hangs in the body's space.
 struct HungCloak {
     M4 cloth;  ///< Moves the cloth from where it hangs at rest.
@@ -80,8 +101,8 @@ struct HungCloak {
 };
 
 /// `body` places the trunk, and `skirt_lift` is how far the ground swings the back of a skirt back. The cloak streams
-/// from its joint, and lies back from where it leaves the shoulder blades and is gathered up as far as the ground that
-/// its hem would reach asks, following the body briskly but never in one jump.
+/// from its joint, and swings back or forwards from where it leaves the shoulder blades and is gathered up as far as
+/// the ground that its hem would reach asks, following the body briskly but never in one jump.
 HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, float dt) {
     const V3 joint = anim.skel.offsets[Bone::Cloak];
     const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), joint);
@@ -90,15 +111,9 @@ HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, f
     // What can be gathered up need not be laid back for. Once the figure lies on its cloak, it stays as its back holds
     // it, and is gathered up no more.
     const float gathered = anim.gear.cloak_hem.empty() ? 0 : MOST_CLOAK_RAISE * (1 - anim.down);
-    // Over a skirt that the ground swings back, it lies back too, or the skirt would come through it. Swung from the
-    // shoulder blades, it moves back at the skirt's hem about twice as far for each radian as the skirt does from the
-    // hips.
-    const float wanted = std::max(
-        {rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed, gathered),
-         (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed, gathered),
-         0.5f * skirt_lift});
-    const float laid_back = std::max(held ? eased(held->laid_back, wanted, CLOAK_LAYING_RATE * dt) : wanted, 0.0f);
-    const M4 cloth = laid_back > 0
+    const float wanted = ground_swing(anim, streamed, gathered, skirt_lift);
+    const float laid_back = held ? eased(held->laid_back, wanted, CLOAK_LAYING_RATE * dt) : wanted;
+    const M4 cloth = laid_back != 0
                          ? streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak))
                          : streaming;
     const M4 hung{.basis = cloth.basis, .origin = cloth * joint};
