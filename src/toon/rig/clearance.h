@@ -28,6 +28,13 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,
                                     float gathered = 0);
 
+/// How far the back flap, turned by `back_flap` about its joint at the hips, is let down, in the body's space, the body
+/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap, and once it rises further
+/// than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over what it
+/// covers. So the flap comes down by as much as the seat rose beyond that, as far as its cloth stays off the ground,
+/// and no further, or the hindmost thigh would come through it. A skirt stays up with the thighs altogether.
+[[nodiscard]] V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body);
+
 /// The same as `lift_off_ground` for the points of the cloth that come nearest the ground, all round it. Where it is
 /// open in front, its edges come lower the further it swings back: they ask for it only as they dip deep, and by
 /// degrees, so that what is asked changes smoothly as the body moves; they are gathered up until then.
