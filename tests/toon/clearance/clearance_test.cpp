@@ -276,8 +276,9 @@ struct Past {
 /// layer, nearest first; none where it lies within, or so far out that it is something else. The ray leaves what the
 /// layer covers where it first meets it. Where the layer folds back over itself, as cloth does that a swinging bone
 /// lifts, the ray comes in again where it meets the layer facing back after meeting it facing out, and leaves again
-/// where the layer next faces out: what lies in the fold lies under it. The depth is measured to the nearest of those
-/// crossings, for a point in a fold can come out of it either way.
+/// where the layer next faces out: what lies in the fold lies under it. A fold that the ray never leaves is open where
+/// the ray goes out, through a hem lifted over it, so what lies past its last crossing shows. The depth is measured to
+/// the nearest of those crossings, for a point in a fold can come out of it either way.
 std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
     if (outer.empty()) return std::nullopt;
     bool within = at < outer.front().at;
@@ -298,7 +299,6 @@ std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
         }
         if (std::abs(at - crossing.at) < std::abs(at - against)) against = crossing.at;
     }
-    if (in_fold && at > came_in) within = true;
     const float nearest = std::abs(at - against);
     const float depth = within ? MARGIN - nearest : MARGIN + nearest;
     if (depth <= 0 || (!within && nearest > WINDOW)) return std::nullopt;
@@ -700,7 +700,7 @@ TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
         {"in the fold", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.181f, std::nullopt},
         {"short of the fold", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.175f, 5 * MM},
         {"through the fold's far side", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.255f, 6 * MM},
-        {"in a fold that the ray does not leave", {{0.142f, true}, {0.179f, false}}, 0.2f, std::nullopt},
+        {"out of a fold open where the ray leaves", {{0.142f, true}, {0.179f, false}}, 0.2f, 22 * MM},
         // Between the faces of a shell, which the ray meets from inside first: that is no fold.
         {"in a shell", {{0.2f, false}, {0.208f, true}}, 0.204f, 5 * MM},
         {"past a shell", {{0.2f, false}, {0.208f, true}}, 0.21f, 11 * MM},
