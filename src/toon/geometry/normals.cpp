@@ -59,8 +59,11 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
 void Normals::settle(Point& point) const {
     const auto first = corners_.begin() + point.first_corner;
     const auto end = corners_.begin() + point.end_corner;
+    // A face normal that does not smooth with itself, being no unit vector, smooths with no other either, so it needs
+    // looking at alone only where no other face meets it.
+    if (end - first == 1 && !(dot(first->face_normal, first->face_normal) >= CREASE_COSINE)) return;
     for (auto one = first; one != end; ++one) {
-        for (auto other = one; other != end; ++other) {
+        for (auto other = one + 1; other != end; ++other) {
             if (!(dot(one->face_normal, other->face_normal) >= CREASE_COSINE)) return;
         }
     }
