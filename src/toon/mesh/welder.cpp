@@ -39,8 +39,12 @@ Index Welder::vertex(V3 position, V3 normal, const Rgba& colour, const BoneWeigh
     const GridPoint direction = normal_key(normal);
     // Vertices that differ in nothing but colour or skin are too rare to be worth hashing apart.
     const Index index = weld_.number_of(wrap<std::uint32_t>(place.hash() + 3 * direction.hash()), [&](Index earlier) {
-        return position_key(buf_.positions[earlier]) == place && normal_key(buf_.normals[earlier]) == direction &&
-               colour_key(buf_.colours[earlier]) == colour_key(colour) && buf_.bones[earlier] == skin.joints &&
+        // Most that are the same are so exactly, and then their keys need not be worked out again.
+        const V3 earlier_position = buf_.positions[earlier];
+        const V3 earlier_normal = buf_.normals[earlier];
+        return colour_key(buf_.colours[earlier]) == colour_key(colour) && buf_.bones[earlier] == skin.joints &&
+               (earlier_position == position || position_key(earlier_position) == place) &&
+               (earlier_normal == normal || normal_key(earlier_normal) == direction) &&
                std::equal(skin.weights.begin(), skin.weights.end(), buf_.weights[earlier].begin(), is_same_weight);
     });
     if (index == buf_.positions.size()) {
