@@ -56,6 +56,13 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
     return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
 }
 
+bool Normals::creased_alike_round(Index vertex) const {
+    const Point& point = points_[point_of_[vertex]];
+    // A settled point has let its corners go; where their sum cancels, each triangle keeps its own normal instead.
+    return point.first_corner == point.end_corner &&
+           dot(point.creased_sum, point.creased_sum) > square(CANCELLED_LENGTH);
+}
+
 void Normals::settle(Point& point) const {
     const auto first = corners_.begin() + point.first_corner;
     const auto end = corners_.begin() + point.end_corner;

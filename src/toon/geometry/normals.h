@@ -27,6 +27,9 @@ public:
     /// triangle, weighted by their angles there. Sharper edges stay hard.
     [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
 
+    /// Whether `creased` is the same at every triangle round a vertex, as it is where they all smooth together.
+    [[nodiscard]] bool creased_alike_round(Index vertex) const;
+
 private:
     /// Kept small: a figure has tens of thousands, and each is read for every corner round it.
     struct Point {

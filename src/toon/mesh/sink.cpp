@@ -76,6 +76,7 @@ void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4&
             .colour = {colour.x, colour.y, colour.z, 1 - sway},
             .skin = skin_of(vertex),
             .sway = sway,
+            .one_normal = normals_.creased_alike_round(vertex),
         });
     }
 }
@@ -87,6 +88,7 @@ bool Sink::has_area(const Triangle& triangle) const {
 
 Index Sink::body_corner(std::size_t triangle, Index corner, const M3& normal_basis) {
     Vertex& vertex = vertices_[corner];
+    if (vertex.one_normal && vertex.body_index != NOT_WELDED) return vertex.body_index;
     const V3 normal = normals_.creased(triangle, corner);
     if (vertex.body_index == NOT_WELDED || normal != vertex.last_normal) {
         vertex.last_normal = normal;

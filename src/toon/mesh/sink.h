@@ -53,6 +53,7 @@ private:
         BoneWeights skin;
         float sway = 0;
         V3 last_normal;
+        bool one_normal = false;  ///< The same at every corner, so welded once.
         Index body_index = NOT_WELDED;
         Index ink_index = NOT_WELDED;
     };
