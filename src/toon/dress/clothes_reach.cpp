@@ -158,14 +158,8 @@ std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
     return std::rotl(run, from);
 }
 
-float ClothesReach::at(V3 point) const {
-    const std::optional<Cells> cells = cells_of(point);
-    if (!cells) return 0;
-    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
-    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
-}
-
-std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
+// Inline: finding the cells is most of what a reading costs.
+inline std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
     const float place = (point.y - low_) / band_;
     if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return std::nullopt;
     // Inside the rows, so it is the band that `band_of` gives, without its clamping.
@@ -180,6 +174,13 @@ std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
     const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) & (DIRECTIONS - 1));
     return Cells{
         .band = band, .beside = beside, .first = first, .second = (first + 1) % DIRECTIONS, .across = turn - lower};
+}
+
+float ClothesReach::at(V3 point) const {
+    const std::optional<Cells> cells = cells_of(point);
+    if (!cells) return 0;
+    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
+    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
 }
 
 std::vector<V3> ClothesReach::crossed() const {
@@ -206,33 +207,9 @@ ClothesReach::Span ClothesReach::span_of(float bottom, float top) const {
     return {.first = band_of(bottom), .last = band_of(top), .inset = inset};
 }
 
-/// Each band is cut through its middle, or as near to it as the triangle reaches, held just inside the triangle so
-/// that the cut always meets two of its edges.
-void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span,
-                             std::uint64_t crossed) {
-    const std::array<V3, 3> edges{corners[1] - corners[0], corners[2] - corners[1], corners[0] - corners[2]};
-    for (std::size_t band = span.first; band <= span.last; ++band) {
-        const std::uint64_t wanted = wanted_[band];
-        if ((wanted & crossed) == 0) continue;
-        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
-        const float y = std::clamp(middle, bottom + span.inset, top - span.inset);
-        // A level plane cuts either none of the edges or two of them.
-        const std::array<bool, 3> below{corners[0].y < y, corners[1].y < y, corners[2].y < y};
-        std::array<V3, 2> ends;
-        std::size_t found = 0;
-        const auto cut = [&](std::size_t edge) {
-            ends[found++] = corners[edge] + edges[edge] * ((y - corners[edge].y) / edges[edge].y);
-        };
-        if (below[0] != below[1]) cut(0);
-        if (below[1] != below[2]) cut(1);
-        if (below[2] != below[0]) cut(2);
-        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
-    }
-}
-
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
 /// that will not be asked about are passed over.
-void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
+inline void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
     // Nothing has crossed where a slot holds 0.
     const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
@@ -274,6 +251,30 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) c
         const bool meets = facing != 0 && (facing > 0 ? share >= 0 && share <= facing && out > 0
                                                       : share <= 0 && share >= facing && out < 0);
         if (meets) reach(bin, out / facing);
+    }
+}
+
+/// Each band is cut through its middle, or as near to it as the triangle reaches, held just inside the triangle so
+/// that the cut always meets two of its edges.
+void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span,
+                             std::uint64_t crossed) {
+    const std::array<V3, 3> edges{corners[1] - corners[0], corners[2] - corners[1], corners[0] - corners[2]};
+    for (std::size_t band = span.first; band <= span.last; ++band) {
+        const std::uint64_t wanted = wanted_[band];
+        if ((wanted & crossed) == 0) continue;
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        const float y = std::clamp(middle, bottom + span.inset, top - span.inset);
+        // A level plane cuts either none of the edges or two of them.
+        const std::array<bool, 3> below{corners[0].y < y, corners[1].y < y, corners[2].y < y};
+        std::array<V3, 2> ends;
+        std::size_t found = 0;
+        const auto cut = [&](std::size_t edge) {
+            ends[found++] = corners[edge] + edges[edge] * ((y - corners[edge].y) / edges[edge].y);
+        };
+        if (below[0] != below[1]) cut(0);
+        if (below[1] != below[2]) cut(1);
+        if (below[2] != below[0]) cut(2);
+        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
     }
 }
 
