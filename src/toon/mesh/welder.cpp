@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/numeric.h"
+#include "base/splitmix.h"
 #include "toon/geometry/grid.h"
 
 namespace ithmoor::toon {
@@ -38,7 +39,10 @@ Index Welder::vertex(V3 position, V3 normal, const Rgba& colour, const BoneWeigh
     const GridPoint place = position_key(position);
     const GridPoint direction = normal_key(normal);
     // Vertices that differ in nothing but colour or skin are too rare to be worth hashing apart.
-    const Index index = weld_.number_of(wrap<std::uint32_t>(place.hash() + 3 * direction.hash()), [&](Index earlier) {
+    // Which vertex a new one is welded to does not hang on the hash, so the two keys are mixed as one.
+    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;  // Odd, with its bits spread evenly.
+    const std::uint64_t hash = SplitMix64::mix(place.packed() + SPREAD * direction.packed());
+    const Index index = weld_.number_of(wrap<std::uint32_t>(hash), [&](Index earlier) {
         // Most that are the same are so exactly, and then their keys need not be worked out again.
         const V3 earlier_position = buf_.positions[earlier];
         const V3 earlier_normal = buf_.normals[earlier];
