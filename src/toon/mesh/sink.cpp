@@ -45,6 +45,12 @@ void Sink::add_skinned(const Geo& geo, Ink ink, std::span<const Joints> bones, s
     push_with(geo, std::nullopt, {}, ink, [&](Index vertex) { return BoneWeights{bones[vertex], weights[vertex]}; });
 }
 
+// Inline: it is asked of every triangle.
+inline bool Sink::has_area(const Triangle& triangle) const {
+    const auto [a, b, c] = triangle;
+    return length(area_vector(vertices_[a].position, vertices_[b].position, vertices_[c].position)) >= NEGLIGIBLE_AREA;
+}
+
 void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& transform, Ink ink, const SkinOf& skin_of) {
     const M3 normal_basis = transform.basis.inverse_transpose().value_or(transform.basis);
     const bool outlined = ink == Ink::On && level_ != Level::Far;
@@ -79,11 +85,6 @@ void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4&
             .one_normal = normals_.creased_alike_round(vertex),
         });
     }
-}
-
-bool Sink::has_area(const Triangle& triangle) const {
-    const auto [a, b, c] = triangle;
-    return length(area_vector(vertices_[a].position, vertices_[b].position, vertices_[c].position)) >= NEGLIGIBLE_AREA;
 }
 
 Index Sink::body_corner(std::size_t triangle, Index corner, const M3& normal_basis) {
