@@ -48,7 +48,7 @@ private:
     /// A vertex of the part being added. Some six corners share it, nearly always with the same normal, so it remembers
     /// what it was last welded to.
     struct Vertex {
-        V3 position;
+        Welder::Place place;
         Rgba colour;
         BoneWeights skin;
         float sway = 0;
