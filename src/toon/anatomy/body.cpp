@@ -69,9 +69,9 @@ void put(const Anatomy& anatomy, std::string_view name, Bone bone, Geo geo, cons
 
 void add_torso(const Anatomy& anatomy) {
     const Dims& dims = anatomy.fit.dims;
-    const Profile outline = Torso::of(dims, anatomy.quality.pick(2, 1, 1)).profile;
+    const Profile outline = Torso::lathed(dims, anatomy.quality).profile;
     const geo::RevolveSpec spec{
-        .segments = anatomy.quality.count(12, 9, 6),
+        .segments = Torso::segments(anatomy.quality),
         .scale_z = dims.depth,
         .adjust = [&](V3& position, std::size_t, float) { position = bulged(dims, position); },
     };

@@ -4,6 +4,7 @@
 
 #include "toon/body/dims.h"
 #include "toon/geometry/profile.h"
+#include "toon/geometry/quality.h"
 #include "toon/math/vector.h"
 
 namespace ithmoor::toon {
@@ -18,6 +19,14 @@ struct Torso {
 
     /// With `steps` samples from each control point to the next.
     [[nodiscard]] static Torso of(const Dims& dims, int steps);
+
+    /// As the bare body is lathed at a level: a ring at each point of its profile, flat between them.
+    [[nodiscard]] static Torso lathed(const Dims& dims, const Quality& quality) {
+        return of(dims, quality.pick(2, 1, 1));
+    }
+
+    /// How many corners each of those rings has.
+    [[nodiscard]] static int segments(const Quality& quality) { return quality.count(12, 9, 6); }
 
     /// The half width at a height; 0 above the neck's base.
     [[nodiscard]] float radius_at(float y) const { return geo::radius_at(profile, y); }

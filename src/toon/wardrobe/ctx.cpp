@@ -65,6 +65,13 @@ Cut Ctx::clothes(float ease) const {
     return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
 }
 
+std::vector<float> Ctx::clothes_bends() const {
+    std::vector<float> bends;
+    bends.reserve(top.size());
+    for (const Sec& ring : top) bends.push_back(ring.y);
+    return bends;
+}
+
 namespace {
 
 /// A ring whose centre lies `cz` off the axis of one that it must hold is that much deeper.

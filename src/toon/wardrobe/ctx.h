@@ -57,6 +57,9 @@ struct Ctx {
     /// have narrowed to the neck.
     [[nodiscard]] Cut clothes(float ease) const;
 
+    /// The heights at which the clothes bend, where their rings lie: what lies on them must look there too.
+    [[nodiscard]] std::vector<float> clothes_bends() const;
+
     /// The smallest level ellipse round the outermost top, with this much more ease, once the body's bulges have
     /// swollen it: for what is cut as a plain ring and worn over the clothes.
     [[nodiscard]] Girth swollen_surface_at(float y, float ease) const;

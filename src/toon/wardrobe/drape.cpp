@@ -38,6 +38,19 @@ constexpr int BAND_SAMPLES = 8;
 /// does not balloon.
 constexpr float LEAST_PULL = 0.25f;
 
+/// How far a section's ring reaches from the trunk's axis once lathed.
+Swollen reach_of(const Dims& dims, const Sec& section, Swelling swelling) {
+    if (swelling == Swelling::WithBody) return Swollen::of(dims, section);
+    return {section.girth.rx, section.girth.rz - section.cz, section.girth.rz + section.cz};
+}
+
+/// The reach of what a cut holds, once swollen; none where it holds nothing.
+std::optional<Swollen> swollen_cut(const Dims& dims, const Cut& cut, float y) {
+    const Girth needed = cut(y);
+    if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
+    return Swollen::of(dims, y, needed);
+}
+
 }  // namespace
 
 Swollen Swollen::of(const Dims& dims, float y, Girth girth) {
@@ -126,11 +139,7 @@ public:
     void widen(Sec& section, const Swollen& lift) const { move_out(dims_, section, lift, swelling_); }
 
 private:
-    /// How far a section's ring reaches from the trunk's axis once lathed.
-    [[nodiscard]] Swollen reach_of(const Sec& section) const {
-        if (swelling_ == Swelling::WithBody) return Swollen::of(dims_, section);
-        return {section.girth.rx, section.girth.rz - section.cz, section.girth.rz + section.cz};
-    }
+    [[nodiscard]] Swollen reach_of(const Sec& section) const { return wardrobe::reach_of(dims_, section, swelling_); }
 
     [[nodiscard]] std::optional<Swollen> wanted_at(float y) const {
         const std::optional<Swollen> swollen = reach_(y);
@@ -222,17 +231,63 @@ void clear_with(const Dims& dims, Sections& sections, const ReachAt& reach, floa
 }  // namespace
 
 void clear_between(const Dims& dims, Sections& sections, const Cut& cut, float side, Pinned pinned, Swelling swelling) {
-    const auto reach = [&dims, &cut](float y) -> std::optional<Swollen> {
-        const Girth needed = cut(y);
-        if (needed.rx <= 0 && needed.rz <= 0) return std::nullopt;
-        return Swollen::of(dims, y, needed);
-    };
+    const auto reach = [&dims, &cut](float y) { return swollen_cut(dims, cut, y); };
     clear_with(dims, sections, reach, side, pinned, swelling);
 }
 
 void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned,
                    Swelling swelling) {
     clear_with(dims, sections, reach, side, pinned, swelling);
+}
+
+namespace {
+
+template <class ReachAt>
+void clear_bends_with(const Dims& dims, Sections& sections, const ReachAt& reach, std::span<const float> bends,
+                      float side, Pinned pinned, Swelling swelling) {
+    // What covers the flat sides may reach out to their corners.
+    const float flat = side > 0 ? std::cos(side / 2) : 1.0f;
+    for (const float y : bends) {
+        const auto above = std::find_if(sections.begin(), sections.end(), [y](const Sec& at) { return at.y > y; });
+        if (above == sections.begin() || above == sections.end()) continue;
+        Sec& low = *(above - 1);
+        Sec& high = *above;
+        const std::optional<Swollen> wanted = reach(y);
+        if (!wanted || low.girth.rx <= 0 || high.girth.rx <= 0 || at_seam(low, high)) continue;
+        const float t = (y - low.y) / (high.y - low.y);
+        const Swollen along = between(reach_of(dims, low, swelling), reach_of(dims, high, swelling), t);
+        const Swollen short_by = shortfall(scaled(*wanted, 1 / flat), along);
+        // No end moves out by more than a share of its own reach, whatever the body.
+        const auto lift = [&](Sec& end, float by) {
+            const Swollen own = reach_of(dims, end, swelling);
+            const Swollen wanted_lift = scaled(short_by, by);
+            move_out(dims, end,
+                     {std::min(wanted_lift.side, MOST_WIDENING * own.side),
+                      std::min(wanted_lift.front, MOST_WIDENING * own.front),
+                      std::min(wanted_lift.back, MOST_WIDENING * own.back)},
+                     swelling);
+        };
+        if (pinned == Pinned::Top && above + 1 == sections.end()) {
+            lift(low, 1 / std::max(1 - t, LEAST_PULL));
+            continue;
+        }
+        const float share = 1 / (square(1 - t) + square(t));
+        lift(low, (1 - t) * share);
+        lift(high, t * share);
+    }
+}
+
+}  // namespace
+
+void clear_bends(const Dims& dims, Sections& sections, const Reach& reach, std::span<const float> bends, float side,
+                 Pinned pinned, Swelling swelling) {
+    clear_bends_with(dims, sections, reach, bends, side, pinned, swelling);
+}
+
+void clear_bends(const Dims& dims, Sections& sections, const Cut& cut, std::span<const float> bends, float side,
+                 Pinned pinned, Swelling swelling) {
+    const auto reach = [&dims, &cut](float y) { return swollen_cut(dims, cut, y); };
+    clear_bends_with(dims, sections, reach, bends, side, pinned, swelling);
 }
 
 namespace {

@@ -132,6 +132,16 @@ void go_round(const Dims& dims, std::span<Sec> sections, const Reach& reach);
 void clear_between(const Dims& dims, Sections& sections, const Reach& reach, float side, Pinned pinned = Pinned::None,
                    Swelling swelling = Swelling::WithBody);
 
+/// Where what cloth covers bends between two of its sections, as the bare body or another lathe does at its own rings,
+/// the flat band between them comes nearest it, and may pass inside it though both sections and the heights that
+/// `clear_between` looks at clear it. At each of those heights, `bends`, the two sections move out by the least, in the
+/// sense of least squares, that clears it, the nearer the more; where the top one is pinned, the one below moves for
+/// both. No section moves out by more than a share of itself.
+void clear_bends(const Dims& dims, Sections& sections, const Reach& reach, std::span<const float> bends, float side,
+                 Pinned pinned = Pinned::None, Swelling swelling = Swelling::WithBody);
+void clear_bends(const Dims& dims, Sections& sections, const Cut& cut, std::span<const float> bends, float side,
+                 Pinned pinned = Pinned::None, Swelling swelling = Swelling::WithBody);
+
 /// The angle between two corners of a ring of so many segments round an arc, a whole turn unless given.
 [[nodiscard]] constexpr float side_of(int segments, Arc arc = {0, TAU}) {
     return (arc.to - arc.from) / static_cast<float>(segments);

@@ -33,18 +33,6 @@ V3 quilted(V3 position, float height) {
     return position + normalised({position.x, 0, position.z}) * ridge;
 }
 
-/// The outline of the bare torso as it is lathed at a level. Coarser than the context's, it cuts straight across where
-/// the torso curves in, as below the shoulders, and so stands further out there.
-Profile lathed_torso(const Dims& dims, const Quality& quality) {
-    return Torso::of(dims, quality.pick(2, 1, 1)).profile;
-}
-
-/// The bare torso's girth at a height, with this much ease, as it is lathed or as the context has it, the wider.
-Girth bare_torso(const Ctx& ctx, const Profile& lathed, float y, float ease) {
-    const float rx = std::max(ctx.trunk(y, 0).rx, geo::radius_at(lathed, y)) + ease;
-    return {rx, ctx.dims.depth * rx};
-}
-
 /// Where the neckline dips in front it would sink into the chest, so there it goes no nearer the body than `ease`.
 V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     const Girth chest = ctx.trunk(dipped.y, ease);
@@ -280,9 +268,6 @@ private:
     float inset_;
 };
 
-/// As many as the body's own torso is lathed with.
-int torso_segments(const Quality& quality) { return quality.count(12, 9, 6); }
-
 /// The lowest height at which the bare torso still shows under a top that hides it up to `hidden_to`: the body drops
 /// only the bands of its skin that lie wholly within what is hidden, so the band that reaches above shows whole.
 float skin_shows_from(const Dims& dims, float hidden_to) {
@@ -293,30 +278,65 @@ float skin_shows_from(const Dims& dims, float hidden_to) {
     return from;
 }
 
-/// Whether a cut takes in what is worn on the legs, or leaves it to be cleared on its own.
-enum class LegwearInCut : bool { Included, Apart };
-
-Cut shows_under(const Ctx& ctx, float hidden_to, int segments, LegwearInCut legwear) {
-    const float ring_takes_over = neckline_y(ctx.dims) - 0.01f;
-    const float bare_from = skin_shows_from(ctx.dims, hidden_to);
-    // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's flat
-    // sides.
-    const bool matched = segments == 0 || segments == torso_segments(ctx.quality);
-    const float skin_flat = matched ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    Sections seat = legwear == LegwearInCut::Included ? legs::seat_sections(ctx, legs::LOOSEST_SEAT) : Sections{};
-    return [&ctx, bare_from, skin_flat, ring_takes_over, seat = std::move(seat), legwear,
-            torso = lathed_torso(ctx.dims, ctx.quality)](float y) {
-        const bool bare = y > bare_from && y < ring_takes_over;
-        Girth under = bare ? bare_torso(ctx, torso, y, CLEARANCE) : POLE;
-        under = {under.rx / skin_flat, under.rz / skin_flat};
-        const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
-        if (legwear == LegwearInCut::Included) {
-            if (const auto seated = girth_between(ctx.dims, seat, y)) widen(*seated);
-            if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+/// The bare torso where it shows under a top, with room to spare, as the body lathes it at the context's level: its
+/// rings swell with the bulges at their own heights and its bands run flat between them, so that where the bulges
+/// fade, as above the belly, a coarse band stands out beyond what the bulges swell at the heights along it.
+class BareTorso {
+public:
+    /// Under a top that hides it up to `hidden_to` and is lathed with so many corners, 0 for the body's own number.
+    BareTorso(const Ctx& ctx, float hidden_to, int segments)
+        : ctx_(&ctx),
+          from_(skin_shows_from(ctx.dims, hidden_to)),
+          // Above here the top's ring round the neck takes over.
+          to_(neckline_y(ctx.dims) - 0.01f),
+          // Where the body and the top are lathed with other numbers of corners, those of the body may meet the top's
+          // flat sides.
+          flat_(segments == 0 || segments == Torso::segments(ctx.quality)
+                    ? 1.0f
+                    : std::cos(PI / static_cast<float>(segments))) {
+        for (const ProfilePoint& point : Torso::lathed(ctx.dims, ctx.quality).profile) {
+            rings_.push_back({point.y, Swollen::of(ctx.dims, point.y, {point.radius, ctx.dims.depth * point.radius})});
+            if (shows_at(point.y)) bends_.push_back(point.y);
         }
-        return under;
-    };
-}
+    }
+
+    /// How far it reaches out at a height; nothing where it is hidden.
+    [[nodiscard]] std::optional<Swollen> reach(float y) const {
+        if (!shows_at(y)) return std::nullopt;
+        // It reaches no less far than the torso's smooth outline, by which all else is cut.
+        Swollen reach = Swollen::of(ctx_->dims, y, ctx_->trunk(y, CLEARANCE));
+        for (std::size_t upper = 1; upper < rings_.size(); ++upper) {
+            const auto& [low_y, low] = rings_[upper - 1];
+            const auto& [high_y, high] = rings_[upper];
+            if (y < low_y || y > high_y || high_y <= low_y) continue;
+            reach = wider(reach, eased(between(low, high, (y - low_y) / (high_y - low_y)), CLEARANCE));
+            break;
+        }
+        return scaled(reach, 1 / flat_);
+    }
+
+    /// The girth that, once swollen, holds it at a height; none where it is hidden.
+    [[nodiscard]] Girth held(float y) const {
+        const std::optional<Swollen> swollen = reach(y);
+        if (!swollen) return POLE;
+        const Bulges bulges = Bulges::at(ctx_->dims, y);
+        return {swollen->side / bulges.side, std::max(swollen->front / bulges.front, swollen->back / bulges.back)};
+    }
+
+    /// The heights of its rings where it shows, at which it bends: a band laid over it comes nearest it at one of
+    /// these or at one of its own rings.
+    [[nodiscard]] std::span<const float> bends() const { return bends_; }
+
+private:
+    [[nodiscard]] bool shows_at(float y) const { return y >= from_ && y < to_; }
+
+    const Ctx* ctx_;
+    float from_;
+    float to_;
+    float flat_;
+    std::vector<std::pair<float, Swollen>> rings_;
+    std::vector<float> bends_;
+};
 
 /// The radius of the rings of a tube round a leg at a height between them, as the tube is lathed; 0 beyond them.
 float radius_between(std::span<const Sec> sections, float y) {
@@ -436,9 +456,79 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
     }
 }
 
+/// A top as it is sewn, for what is laid over it: its bands run straight from ring to ring, but the lathe splits each
+/// quad of a band along one diagonal, which bows out of the band where the ring changes its shape along it, as it does
+/// from a chest swollen in front to shoulders that are not.
+class SewnTop {
+public:
+    SewnTop(const Dims& dims, std::span<const Sec> sections, int segments) {
+        for (std::size_t upper = 1; upper < sections.size(); ++upper) {
+            const Sec& low = sections[upper - 1];
+            const Sec& high = sections[upper];
+            if (at_seam(low, high)) continue;
+            const Swollen low_reach = Swollen::of(dims, low);
+            const Swollen high_reach = Swollen::of(dims, high);
+            const float most = MOST_BOW * std::min(low_reach.side, high_reach.side);
+            bands_.push_back({low.y, high.y, low_reach, high_reach, std::min(bow_of(dims, low, high, segments), most)});
+        }
+    }
+
+    /// How far it reaches out at a height; none beyond its lowest and highest rings.
+    [[nodiscard]] std::optional<Swollen> reach(float y) const {
+        for (const Band& band : bands_) {
+            if (y < band.low_y || y > band.high_y) continue;
+            const float t = (y - band.low_y) / (band.high_y - band.low_y);
+            // Along each diagonal the quad's two triangles stand out of it by the bow times t (1 - t) at most.
+            return eased(between(band.low, band.high, t), band.bow * t * (1 - t));
+        }
+        return std::nullopt;
+    }
+
+private:
+    /// The most that the bow is taken to be, as a share of the band's half width: more than any body that players
+    /// choose twists a band, and a bound on what hostile sliders make of it.
+    static constexpr float MOST_BOW = 0.15f;
+
+    struct Band {
+        float low_y = 0;
+        float high_y = 0;
+        Swollen low;
+        Swollen high;
+        float bow = 0;
+    };
+
+    /// How far out of the middle of the band the diagonals of its quads reach, four times over: the quad from corner
+    /// `a` to `b` is split from `a` below to `b` above.
+    static float bow_of(const Dims& dims, const Sec& low, const Sec& high, int segments) {
+        const auto corner = [&dims](const Sec& ring, float angle) {
+            return bulged(
+                dims, {ring.cx + ring.girth.rx * std::sin(angle), ring.y, ring.cz - ring.girth.rz * std::cos(angle)});
+        };
+        float bow = 0;
+        for (int step = 0; step < segments; ++step) {
+            const float a = TAU * static_cast<float>(step) / static_cast<float>(segments);
+            const float b = TAU * static_cast<float>(step + 1) / static_cast<float>(segments);
+            const V3 twist = corner(low, a) - corner(low, b) - corner(high, a) + corner(high, b);
+            const V3 middle = corner(low, a) + corner(low, b) + corner(high, a) + corner(high, b);
+            bow = std::max(bow, dot(twist, normalised({middle.x, 0, middle.z})));
+        }
+        return bow;
+    }
+
+    std::vector<Band> bands_;
+};
+
 }  // namespace
 
-Cut what_shows_under(const Ctx& ctx, float hidden_to) { return shows_under(ctx, hidden_to, 0, LegwearInCut::Included); }
+Cut what_shows_under(const Ctx& ctx, float hidden_to) {
+    return [&ctx, bare = BareTorso(ctx, hidden_to, 0), seat = legs::seat_sections(ctx, legs::LOOSEST_SEAT)](float y) {
+        Girth under = bare.held(y);
+        const auto widen = [&under](Girth girth) { under = wider(under, eased(girth, CLEARANCE)); };
+        if (const auto seated = girth_between(ctx.dims, seat, y)) widen(*seated);
+        if (y > ctx.dims.ankle_y) widen(round_the_legs(ctx.dims, y));
+        return under;
+    };
+}
 
 namespace {
 
@@ -474,8 +564,12 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to + STAYS_OVER_BEYOND : 0;
-    const Reach under = over_sewn(ctx.dims, shows_under(ctx, bare_from, trunk_segments(ctx), LegwearInCut::Apart),
-                                  beneath, CLEARANCE, over_from);
+    const BareTorso bare(ctx, bare_from, trunk_segments(ctx));
+    const SewnTop under_it(ctx.dims, beneath, trunk_segments(ctx));
+    const Reach under = [&](float y) {
+        const std::optional<Swollen> over = y <= over_from ? under_it.reach(y) : std::nullopt;
+        return over ? std::optional(eased(*over, CLEARANCE)) : bare.reach(y);
+    };
     // Over a shirt, up to where it stops clearing it, it has a ring at each height at which the shirt has one.
     // Thinned, it has one where it stops clearing the shirt too, or the long band across that height would cut into
     // the shirt below it.
@@ -491,6 +585,11 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.
     clear_between(ctx.dims, sections, under, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    std::vector<float> bends(bare.bends().begin(), bare.bends().end());
+    for (const Sec& shirt : beneath) {
+        if (shirt.y <= over_from) bends.push_back(shirt.y);
+    }
+    clear_bends(ctx.dims, sections, under, bends, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
     return sections;
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -183,6 +186,35 @@ TEST(Drape, TheTwoRingsOfASeamMoveOutTogether) {
     EXPECT_EQ(sections[2].girth.rx, sections[1].girth.rx);
     EXPECT_EQ(sections[2].girth.rz, sections[1].girth.rz);
     EXPECT_EQ(sections[3].girth.rx, 1);
+}
+
+TEST(Drape, ABandClearsWhatBendsBetweenTheHeightsLookedAt) {
+    // High above any body, what is covered bends out sharply at one height, between those at which a band is looked at.
+    const Dims dims = dims_of({});
+    const auto bent_at = [](float bend, float out) {
+        return [=](float y) { return circle(1 + out * std::max(1 - std::abs(y - bend) / 0.005f, 0.0f)); };
+    };
+    const auto band_at = [](const Sections& sections, float y) {
+        const float t = (y - sections[0].y) / (sections[1].y - sections[0].y);
+        return lerp(sections[0].girth.rx, sections[1].girth.rx, t);
+    };
+
+    Sections sections{{.y = 10, .girth = circle(1)}, {.y = 11, .girth = circle(1)}};
+    clear_between(dims, sections, bent_at(10.8f, 0.2f), 0);
+    EXPECT_LT(band_at(sections, 10.8f), 1.1f);
+    const std::array bends{10.8f};
+    clear_bends(dims, sections, bent_at(10.8f, 0.2f), bends, 0);
+    EXPECT_NEAR(band_at(sections, 10.8f), 1.2f, 1e-5f);
+    // The nearer ring moves the more, by the least that clears it.
+    EXPECT_NEAR(sections[0].girth.rx - 1, 0.2f * 0.2f / (0.04f + 0.64f), 1e-5f);
+    EXPECT_NEAR(sections[1].girth.rx - 1, 0.2f * 0.8f / (0.04f + 0.64f), 1e-5f);
+
+    // A ring held still, as one round the neck, leaves the other to move for both.
+    Sections held{{.y = 10, .girth = circle(1)}, {.y = 11, .girth = circle(1)}};
+    const std::array lower{10.45f};
+    clear_bends(dims, held, bent_at(10.45f, 0.1f), lower, 0, Pinned::Top);
+    EXPECT_NEAR(band_at(held, 10.45f), 1.1f, 1e-5f);
+    EXPECT_EQ(held[1].girth.rx, 1);
 }
 
 TEST(Drape, EaseBlendsSmoothlyAndIsLevelBeyondItsPoints) {
