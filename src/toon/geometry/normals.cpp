@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "toon/math/scalar.h"
 
 namespace ithmoor::toon::geo {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 /// Faces that meet at less than 58 degrees are smoothed together; this is its cosine, worked out in double and
 /// rounded once, which gives the same float under any maths library.
 const float CREASE_COSINE = static_cast<float>(std::cos(58 * std::numbers::pi / 180));
-constexpr float CANCELLED_LENGTH = 1e-14f;
 
 /// An edge's unit directions from either end. One without length points up from both.
 struct Edge {
@@ -53,14 +51,7 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
         const Corner& corner = corners_[at];
         if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
     }
-    return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
-}
-
-bool Normals::creased_alike_round(Index vertex) const {
-    const Point& point = points_[point_of_[vertex]];
-    // A settled point has let its corners go; where their sum cancels, each triangle keeps its own normal instead.
-    return point.first_corner == point.end_corner &&
-           dot(point.creased_sum, point.creased_sum) > square(CANCELLED_LENGTH);
+    return dot(sum, sum) > CANCELLED_SQUARED ? sum : own;
 }
 
 void Normals::settle(Point& point) const {

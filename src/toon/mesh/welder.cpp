@@ -15,7 +15,7 @@ namespace {
 /// A closed surface has about two triangles for each vertex.
 constexpr std::size_t INDICES_PER_VERTEX = 6;
 
-GridPoint position_key(V3 position) { return GridPoint::nearest(position, GridPoint::FINE); }
+GridPoint position_key(V3 position) { return Welder::Place::of(position).step; }
 GridPoint normal_key(V3 normal) { return GridPoint::nearest(normal, 1000); }
 auto colour_key(const Rgba& colour) { return std::bit_cast<std::array<std::uint32_t, 4>>(colour); }
 
@@ -34,8 +34,6 @@ Welder::Welder(std::size_t expected_vertices) {
     buf_.indices.reserve(INDICES_PER_VERTEX * expected_vertices);
     weld_.reset(expected_vertices);
 }
-
-Welder::Place Welder::Place::of(V3 position) { return {position, position_key(position)}; }
 
 Index Welder::vertex_at(const Place& place, V3 normal, const Rgba& colour, const BoneWeights& skin) {
     const V3 position = place.position;

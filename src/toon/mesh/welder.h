@@ -22,7 +22,7 @@ public:
         V3 position;
         GridPoint step;
 
-        [[nodiscard]] static Place of(V3 position);
+        [[nodiscard]] static Place of(V3 position) { return {position, GridPoint::nearest(position, GridPoint::FINE)}; }
     };
 
     /// The index of this vertex. Of several that are the same, the first one's exact values are kept.
