@@ -10,6 +10,7 @@
 #include "base/smoothstep.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/limbs.h"
+#include "toon/wardrobe/drape.h"
 
 namespace ithmoor::toon::rig {
 namespace {
@@ -214,6 +215,26 @@ float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>
         }
     }
     return swing;
+}
+
+V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body) {
+    const std::optional<Bounds>& cloth = rig.gear.back.flap;
+    if (!cloth || rig.gear.skirt) return {};
+    const V3 joint = rig.skel.offsets[Bone::FlapBack];
+    const auto swung = [&](V3 point) { return joint + back_flap * (point - joint); };
+    const V3 seat{0, joint.y, cloth->max.z};
+    // The cloth is handed over from the body to the flap in a smooth step, which folds where it is steepest, halfway
+    // down, once the seat has risen by two thirds of the step's height.
+    constexpr float FOLDS_PAST = wardrobe::HANDED_OVER / 1.5f;
+    float drop = height_in(body, swung(seat)) - height_in(body, seat) - FOLDS_PAST;
+    if (drop <= 0) return {};
+    for (const float x : {cloth->min.x, cloth->max.x}) {
+        for (const float z : {cloth->min.z, cloth->max.z}) {
+            drop = std::min(drop, height_in(body, swung({x, cloth->min.y, z})) - HEM_CLEARANCE);
+        }
+    }
+    // Straight down, whichever way the body leans.
+    return -std::max(drop, 0.0f) * body.basis.rows[1];
 }
 
 float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body) {

@@ -26,6 +26,13 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 /// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
+/// How far the back flap, turned by `back_flap` about its joint at the hips, is let down, in the body's space, the body
+/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap, and once it rises further
+/// than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over what it
+/// covers. So the flap comes down by as much as the seat rose beyond that, as far as its cloth stays off the ground,
+/// and no further, or the hindmost thigh would come through it. A skirt stays up with the thighs altogether.
+[[nodiscard]] V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body);
+
 /// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
 /// edges come lower the further it swings back.
 [[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body);

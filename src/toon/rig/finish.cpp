@@ -92,11 +92,12 @@ M4 cloak_place(Anim& anim, const M4& body, bool drawn, float dt) {
 void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body, bool drawn, float dt) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
+    const V3 back_flap_at = anim.skel.offsets[Bone::FlapBack] + rig::back_flap_let_down(anim, back_flap, body);
     const M4 cloak = cloak_place(anim, body, drawn, dt);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
-        const M4 rear{.basis = back_flap, .origin = anim.skel.offsets[Bone::FlapBack]};
+        const M4 rear{.basis = back_flap, .origin = back_flap_at};
         const V3 joint = anim.skel.offsets[Bone::FlapFront];
         // Folded about the front of the trunk rather than its joint.
         const M4 folded{.basis = front_flap,
@@ -106,6 +107,7 @@ void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body,
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
+    frame.positions[Bone::FlapBack] = back_flap_at;
     frame.rotations[Bone::Cloak] = Quat::of(cloak.basis);
     // As a bone, from its joint.
     const M4 hung{.basis = cloak.basis, .origin = cloak * anim.skel.offsets[Bone::Cloak]};
