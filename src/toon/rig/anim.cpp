@@ -140,7 +140,7 @@ void Anim::snap(bool at_war, bool is_down, Stance wanted) {
     war = weight_if(at_war);
     down = weight_if(is_down);
     for (const StanceBlend& blend : STANCE_BLENDS) stance.*blend.weight = weight_if(blend.stance == wanted);
-    cloak_laid_back.reset();
+    cloak_hold.reset();
 }
 
 void Anim::cast_for(std::int64_t ms) {

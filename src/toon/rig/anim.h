@@ -96,9 +96,14 @@ struct Anim : RigInfo {
     /// wears and nothing goes into the ground.
     float lying_lift = 0;
 
-    /// How far back the cloak lies, in radians, as it eases towards what the ground asks; none until the next frame
-    /// after a posture is taken up at once, which takes it up at once too.
-    std::optional<float> cloak_laid_back;
+    /// How the cloak keeps off the ground, as it eases towards what the ground asks: how far back it lies, in radians
+    /// (forwards where negative), and how far up it is gathered, in metres. None until the next frame after a posture
+    /// is taken up at once, which takes it up at once too.
+    struct CloakHold {
+        float laid_back = 0;
+        float raised = 0;
+    };
+    std::optional<CloakHold> cloak_hold;
 
     float sole = 0;         ///< The height at which planting the feet last left the body.
     float sole_change = 0;  ///< How far that was from the height that it was easing towards.

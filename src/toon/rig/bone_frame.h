@@ -18,11 +18,12 @@ struct BoneFrame {
     }
 
     /// Whether the bone's position is ever anything but its rest offset. The scabbard and the hilt in it leave theirs
-    /// only while the wearer sits or lies, the front flap as it folds over the thighs that lift it, and the cloak as it
-    /// is gathered up and laid back off the ground.
+    /// only while the wearer sits or lies, the front flap as it folds over the thighs that lift it, the back flap as it
+    /// comes down with the seat that it swings back from, and the cloak as it is gathered up and laid back off the
+    /// ground.
     [[nodiscard]] static constexpr bool slides(Bone bone) {
         return slides_often(bone) || bone == Bone::SwordHip || bone == Bone::Scabbard || bone == Bone::FlapFront ||
-               bone == Bone::Cloak;
+               bone == Bone::FlapBack || bone == Bone::Cloak;
     }
 
     friend constexpr bool operator==(const BoneFrame&, const BoneFrame&) = default;

@@ -10,6 +10,7 @@
 #include "base/smoothstep.h"
 #include "toon/math/scalar.h"
 #include "toon/rig/limbs.h"
+#include "toon/wardrobe/drape.h"
 
 namespace ithmoor::toon::rig {
 namespace {
@@ -31,10 +32,13 @@ constexpr ScabbardSwing SCABBARD{.clearance = 0.04f, .most = 1.4f};
 /// How high above the ground a hem is kept when the body sits low.
 constexpr float HEM_CLEARANCE = 0.003f;
 
-/// How far below the ground the hem may dip before the pivot and still be left to be gathered up off it, and how much
-/// deeper it dips before the cloth lies back in full for it instead.
-constexpr float FRONT_GATHERED = 0.03f;
-constexpr float FRONT_LAID_BACK = 0.03f;
+/// How much further than it is gathered up the hem may dip before the pivot while the body goes down, before the cloth
+/// begins to lie back for it, and how much deeper it dips before the cloth lies back in full for it. Laid back by part
+/// of the way, it would dip deeper still, so this is crossed quickly, but never in one jump.
+constexpr float FRONT_GATHERED = 0.08f;
+constexpr float FRONT_LAID_BACK = 0.08f;
+/// How far before the pivot a point of the hem lies before the long way round counts only as it dips.
+constexpr float FRONT_DEPTH = 0.05f;
 
 /// A share of a point's weight below which raising its bone would move it too little to help.
 constexpr float SLIGHT_SHARE = 0.1f;
@@ -114,6 +118,13 @@ private:
     std::optional<float> z_;
 };
 
+std::array<V3, 4> bottom_corners(const Bounds& box) {
+    return {{{box.min.x, box.min.y, box.min.z},
+             {box.min.x, box.min.y, box.max.z},
+             {box.max.x, box.min.y, box.min.z},
+             {box.max.x, box.min.y, box.max.z}}};
+}
+
 /// The height above the ground of a point of the body's space.
 float height_in(const M4& body, V3 point) { return (body * point).y; }
 
@@ -125,6 +136,7 @@ struct Swings {
     float highest;   ///< The swing that lifts the point most.
     float spare;     ///< How far either side of that it is still lifted enough.
     float short_by;  ///< How far below `height` the point is unswung, in metres.
+    float ahead;     ///< How far before the pivot it lies, across the swing, in metres; negative behind it.
 };
 
 std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float height) {
@@ -137,8 +149,10 @@ std::optional<Swings> swings_to_lift(const M4& body, V3 pivot, V3 point, float h
     const float c = up.y * offset.z - up.z * offset.y;
     const float reach = std::hypot(a, c);
     if (!(reach > 0)) return std::nullopt;
-    return Swings{
-        .highest = std::atan2(c, a), .spare = wanted < reach ? std::acos(wanted / reach) : 0, .short_by = wanted - a};
+    return Swings{.highest = std::atan2(c, a),
+                  .spare = wanted < reach ? std::acos(wanted / reach) : 0,
+                  .short_by = wanted - a,
+                  .ahead = -c};
 }
 
 /// The least swing either way, in radians and positive backwards, that lifts `point` to `height`.
@@ -158,8 +172,19 @@ float back_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     if (!swings) return 0;
     const float least = swings->highest - swings->spare;
     if (swings->highest >= 0) return std::clamp(least, 0.0f, PI / 2);
-    const float share = smoothstep((swings->short_by - FRONT_GATHERED) / FRONT_LAID_BACK);
-    return std::min(least + 2 * PI, PI / 2) * share;
+    // Just before the pivot the long way round is hardly longer than the short one just behind it.
+    const float near_pivot = 1 - smoothstep(swings->ahead / FRONT_DEPTH);
+    const float dipping = smoothstep((swings->short_by - FRONT_GATHERED) / FRONT_LAID_BACK);
+    return std::min(least + 2 * PI, PI / 2) * std::max(near_pivot, dipping);
+}
+
+/// The least swing forwards, in radians and so negative, that keeps `point` at `height`, never more than a quarter
+/// turn; none for a point behind the pivot, which a swing forwards lowers first. Such a point comes round before the
+/// pivot as the body tips back, and what it asks grows from nothing as it does.
+float forward_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
+    const std::optional<Swings> swings = swings_to_lift(body, pivot, point, height);
+    if (!swings || swings->highest >= 0) return 0;
+    return std::max(swings->highest + swings->spare, -PI / 2) * smoothstep(swings->ahead / FRONT_DEPTH);
 }
 
 }  // namespace
@@ -204,25 +229,55 @@ V3 swing_pivot(const RigInfo& rig, Bone bone) {
     return joint + V3{0, -SHOULDER_BLADES, rig.dims.chest_r * rig.dims.depth};
 }
 
-float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body) {
+float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,
+                      float gathered) {
     if (!cloth) return 0;
     const V3 pivot = swing_pivot(rig, bone);
     float swing = 0;
-    for (const float x : {cloth->min.x, cloth->max.x}) {
-        for (const float z : {cloth->min.z, cloth->max.z}) {
-            swing = std::max(swing, swing_to_lift(body, pivot, {x, cloth->min.y, z}, HEM_CLEARANCE));
-        }
+    for (const V3 corner : bottom_corners(*cloth)) {
+        swing = std::max(swing, swing_to_lift(body, pivot, corner, HEM_CLEARANCE - gathered));
     }
     return swing;
 }
 
-float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body) {
+float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body) {
+    if (!cloth) return 0;
+    const V3 pivot = swing_pivot(rig, bone);
+    float swing = 0;
+    for (const V3 corner : bottom_corners(*cloth)) {
+        swing = std::min(swing, forward_swing_to_lift(body, pivot, corner, HEM_CLEARANCE));
+    }
+    return swing;
+}
+
+V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body) {
+    const std::optional<Bounds>& cloth = rig.gear.back.flap;
+    if (!cloth || rig.gear.skirt) return {};
+    const V3 joint = rig.skel.offsets[Bone::FlapBack];
+    const auto swung = [&](V3 point) { return joint + back_flap * (point - joint); };
+    const V3 seat{0, joint.y, cloth->max.z};
+    // The cloth is handed over from the body to the flap in a smooth step, which folds where it is steepest, halfway
+    // down, once the seat has risen by two thirds of the step's height.
+    constexpr float FOLDS_PAST = wardrobe::HANDED_OVER / 1.5f;
+    float drop = height_in(body, swung(seat)) - height_in(body, seat) - FOLDS_PAST;
+    if (drop <= 0) return {};
+    for (const float x : {cloth->min.x, cloth->max.x}) {
+        for (const float z : {cloth->min.z, cloth->max.z}) {
+            drop = std::min(drop, height_in(body, swung({x, cloth->min.y, z})) - HEM_CLEARANCE);
+        }
+    }
+    // Straight down, whichever way the body leans.
+    return -std::max(drop, 0.0f) * body.basis.rows[1];
+}
+
+float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body,
+                          float gathered) {
     const V3 pivot = swing_pivot(rig, bone);
     float swing = 0;
     for (const LimbProbe& point : hem) {
         // At rest, each of its bones puts it in the same place.
         const V3 at_rest = rig.skel.rests[point.joints[0]] * point.offsets[0];
-        swing = std::max(swing, back_swing_to_lift(body, pivot, at_rest, HEM_CLEARANCE));
+        swing = std::max(swing, back_swing_to_lift(body, pivot, at_rest, HEM_CLEARANCE - gathered));
     }
     return swing;
 }

@@ -23,12 +23,27 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] V3 swing_pivot(const RigInfo& rig, Bone bone);
 
 /// The least swing back, in radians, of the cloth at the rear that hangs from `bone` (the back flap or the cloak), that
-/// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear.
-[[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
+/// keeps its hem off the ground while the body, placed by `body`, sits low; 0 while it hangs clear. Cloth that is
+/// then to be gathered up by `gathered` metres need only come that close to the ground.
+[[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,
+                                    float gathered = 0);
 
-/// The same for the points of the cloth that come nearest the ground, all round it: where it is open in front, its
-/// edges come lower the further it swings back.
-[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body);
+/// How far the back flap, turned by `back_flap` about its joint at the hips, is let down, in the body's space, the body
+/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap, and once it rises further
+/// than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over what it
+/// covers. So the flap comes down by as much as the seat rose beyond that, as far as its cloth stays off the ground,
+/// and no further, or the hindmost thigh would come through it. A skirt stays up with the thighs altogether.
+[[nodiscard]] V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body);
+
+/// The same as `lift_off_ground` for the points of the cloth that come nearest the ground, all round it. Where it is
+/// open in front, its edges come lower the further it swings back: they ask for it only as they dip deep, and by
+/// degrees, so that what is asked changes smoothly as the body moves; they are gathered up until then.
+[[nodiscard]] float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body,
+                                        float gathered);
+
+/// The least swing forwards, in radians and so negative, of the same cloth, that keeps it off the ground as the body
+/// tips back onto it; 0 while none would help.
+[[nodiscard]] float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {

@@ -16,11 +16,19 @@ namespace {
 /// A shut lid turns down from its open tilt to cover the front of the eye.
 constexpr float SHUT_LID = -(PI / 2 + LID_TILT);
 constexpr float SHIELD_YAW = 0.15f;
-/// How far a cloak may be gathered up off the ground, about a quarter of its length.
-constexpr float MOST_CLOAK_RAISE = 0.1f;
-/// How fast a cloak lies back and comes up again, in radians a second: about as fast as a runner's cloak stops
-/// streaming as the runner falls.
-constexpr float CLOAK_LAYING_RATE = 0.9f;
+/// How far a cloak may be gathered up off the ground, about a quarter of what hangs from its bone alone: further, it
+/// would crumple over the shoulders and into a hood. Once the figure lies down, it rests on its cloak as it does on all
+/// that it wears.
+constexpr float MOST_CLOAK_RAISE = 0.13f;
+/// How fast a cloak may lie back and come up again, in radians a second, and be gathered up and let down, in metres a
+/// second: as fast as the body sits down, but no faster.
+constexpr float CLOAK_LAYING_RATE = 10;
+constexpr float CLOAK_GATHERING_RATE = 2;
+/// How far back a cloak lies for each radian that the ground swings a skirt under it back. Swung from the shoulder
+/// blades, it moves back at the skirt's hem about twice as far for each radian as the skirt does from the hips.
+constexpr float CLOAK_OVER_SKIRT = 0.5f;
+/// How far back a cloak lies, in radians, once it is no longer tipped forwards under a falling body.
+constexpr float TIPPED_LAID_BACK = 0.2f;
 const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
@@ -68,35 +76,68 @@ M3 cloak_stream(const Anim& anim, bool drawn) {
     return M3::about_x(-lift * (1 - anim.down)) * M3::about_z(-0.05f * anim.turn);
 }
 
-/// Where the cloak is moved in the body's space, `body` placing the trunk: streaming from its joint, and then laid back
-/// from where it leaves the shoulder blades, easing towards as far as the ground that its hem would reach asks. The
-/// body sits down faster than cloth falls, and what the ground asks can change by much from one frame to the next.
-M4 cloak_place(Anim& anim, const M4& body, bool drawn, float dt) {
-    const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), anim.skel.offsets[Bone::Cloak]);
+float eased(float from, float to, float most) { return from + std::clamp(to - from, -most, most); }
+
+/// How far the ground asks a cloak to swing back from the shoulder blades, in radians, or forwards where negative, when
+/// it is streamed as `streamed` says and gathered up by `gathered`, over a skirt that the ground swings back by
+/// `skirt_lift`.
+float ground_swing(const Anim& anim, const M4& streamed, float gathered, float skirt_lift) {
+    // Over a skirt that the ground swings back, it lies back too, or the skirt would come through it.
+    const float back = std::max(
+        {rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed, gathered),
+         (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed, gathered),
+         CLOAK_OVER_SKIRT * skirt_lift});
+    // As the body falls back onto it, the cloak is tipped forwards under the legs: most half way down, and not at all
+    // once the figure lies as high as all that it wears asks. What the ground lays back is not tipped forwards as well.
+    const float falling = 4 * anim.down * (1 - anim.down);
+    const float forward = falling * rig::tip_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed);
+    return back + forward * (1 - smoothstep(back / TIPPED_LAID_BACK));
+}
+
+/// How the cloak hangs in the body's space.
+struct HungCloak {
+    M4 cloth;  ///< Moves the cloth from where it hangs at rest.
+    V3 joint;  ///< Where its bone's joint is.
+};
+
+/// `body` places the trunk, and `skirt_lift` is how far the ground swings the back of a skirt back. The cloak streams
+/// from its joint, and swings back or forwards from where it leaves the shoulder blades and is gathered up as far as
+/// the ground that its hem would reach asks, following the body briskly but never in one jump.
+HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, float dt) {
+    const V3 joint = anim.skel.offsets[Bone::Cloak];
+    const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), joint);
     const M4 streamed = body * streaming;
-    // Once the figure lies on its cloak, it stays as its back holds it.
-    const float wanted =
-        std::max(rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed),
-                 (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed));
-    float laid_back = wanted;
-    if (anim.cloak_laid_back) {
-        const float most = CLOAK_LAYING_RATE * dt;
-        laid_back = *anim.cloak_laid_back + std::clamp(wanted - *anim.cloak_laid_back, -most, most);
+    const std::optional<Anim::CloakHold> held = anim.cloak_hold;
+    // What can be gathered up need not be laid back for. Once the figure lies on its cloak, it stays as its back holds
+    // it, and is gathered up no more.
+    const float gathered = anim.gear.cloak_hem.empty() ? 0 : MOST_CLOAK_RAISE * (1 - anim.down);
+    const float wanted = ground_swing(anim, streamed, gathered, skirt_lift);
+    const float laid_back = held ? eased(held->laid_back, wanted, CLOAK_LAYING_RATE * dt) : wanted;
+    const M4 cloth = laid_back != 0
+                         ? streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak))
+                         : streaming;
+    const M4 hung{.basis = cloth.basis, .origin = cloth * joint};
+    float raised = 0;
+    if (!anim.gear.cloak_hem.empty()) {
+        const std::array<rig::Placed, 1> cape{{{Bone::Cloak, body * hung}}};
+        const float wanted_raise =
+            std::min(rig::raise_off_ground(anim, anim.gear.cloak_hem, Bone::Cloak, body, cape), gathered);
+        raised = held ? eased(held->raised, wanted_raise, CLOAK_GATHERING_RATE * dt) : wanted_raise;
     }
-    anim.cloak_laid_back = laid_back;
-    if (laid_back <= 0) return streaming;
-    return streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak));
+    anim.cloak_hold = {.laid_back = laid_back, .raised = raised};
+    return {.cloth = cloth, .joint = hung.origin + raised * body.basis.rows[1]};
 }
 
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body, bool drawn, float dt) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
     const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const M4 cloak = cloak_place(anim, body, drawn, dt);
+    const V3 back_flap_at = anim.skel.offsets[Bone::FlapBack] + rig::back_flap_let_down(anim, back_flap, body);
+    const HungCloak cloak = hang_cloak(anim, body, drawn, lift, dt);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
-        const M4 rear{.basis = back_flap, .origin = anim.skel.offsets[Bone::FlapBack]};
+        const M4 rear{.basis = back_flap, .origin = back_flap_at};
         const V3 joint = anim.skel.offsets[Bone::FlapFront];
         // Folded about the front of the trunk rather than its joint.
         const M4 folded{.basis = front_flap,
@@ -106,20 +147,10 @@ void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body,
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
     frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
-    frame.rotations[Bone::Cloak] = Quat::of(cloak.basis);
-    // As a bone, from its joint.
-    const M4 hung{.basis = cloak.basis, .origin = cloak * anim.skel.offsets[Bone::Cloak]};
-    frame.positions[Bone::Cloak] = hung.origin;
-    if (!anim.gear.cloak_hem.empty()) {
-        const std::array<rig::Placed, 1> cape{{{Bone::Cloak, body * hung}}};
-        // Raised further, it would crumple over the shoulders; once the figure lies down, it rests on its cloak as it
-        // does on all that it wears.
-        const float raise =
-            std::min(rig::raise_off_ground(anim, anim.gear.cloak_hem, Bone::Cloak, body, cape), MOST_CLOAK_RAISE) *
-            (1 - anim.down);
-        frame.positions[Bone::Cloak] += raise * body.basis.rows[1];
-    }
-    frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak);
+    frame.positions[Bone::FlapBack] = back_flap_at;
+    frame.rotations[Bone::Cloak] = Quat::of(cloak.cloth.basis);
+    frame.positions[Bone::Cloak] = cloak.joint;
+    frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak.cloth);
 }
 
 /// Sword, shield and hands are each in the mesh twice, and the copy that is not wanted is scaled to nothing.

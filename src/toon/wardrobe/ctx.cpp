@@ -24,6 +24,7 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .belt = outfit.belt.has_value() && !outfit.apron,
         .legwear = outfit.legwear,
         .boots = !outfit.turnshoes,
+        .mail = outfit.mail,
     };
     if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);

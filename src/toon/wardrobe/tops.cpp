@@ -208,6 +208,28 @@ void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
     }
 }
 
+/// What a tabard covers reaches further out in front than the rings of the top under it say just below its neck, where
+/// that top's neckline dips onto the chest: the band below its neck ring runs down to the dip in front. There the front
+/// of `reach` reaches as far as that band, with this much ease.
+Reach with_dipped_neckline(const Ctx& ctx, const TopCut& under, std::span<const Sec> sewn, float ease, Reach reach) {
+    if (under.spec.drop <= 0 || sewn.size() < 2) return reach;
+    const Sec& neck = sewn.back();
+    const Sec& below = sewn[sewn.size() - 2];
+    const float dipped_y = neck.y - under.spec.drop;
+    // Thinned less, the top has a ring of its own below the neck that its neckline dips past.
+    if (below.y >= dipped_y) return reach;
+    const Girth chest = ctx.trunk(dipped_y, under.rings.front().ease);
+    const float dipped = Swollen::of(ctx.dims, dipped_y, {neck.girth.rx, std::max(neck.girth.rz, chest.rz)}).front;
+    const float from = Swollen::of(ctx.dims, below).front;
+    return [reach = std::move(reach), from, dipped, low = below.y, dipped_y, ease](float y) {
+        std::optional<Swollen> needed = reach(y);
+        if (needed && y > low && y <= dipped_y) {
+            needed->front = std::max(needed->front, lerp(from, dipped, (y - low) / (dipped_y - low)) + ease);
+        }
+        return needed;
+    };
+}
+
 /// Where a tabard's panels begin, just over the shoulders.
 float tabard_top(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
@@ -230,7 +252,9 @@ Sections tabard_sections(const Ctx& ctx) {
     // sewn, with the legs below it.
     constexpr float OFF_THE_TOP = 0.002f;
     const std::span<const Sec> beneath = ctx.beneath.empty() ? std::span<const Sec>(ctx.top) : ctx.beneath;
-    const Reach under = over_sewn(dims, what_shows_under(ctx, neckline_y(dims)), beneath, OFF_THE_TOP, top);
+    const Reach under =
+        with_dipped_neckline(ctx, ctx.mail ? mail_cut(dims) : shirt_cut(dims), beneath, OFF_THE_TOP,
+                             over_sewn(dims, what_shows_under(ctx, neckline_y(dims)), beneath, OFF_THE_TOP, top));
     follow(dims, sections, beneath, top);
     go_round(dims, sections, under);
     clear_between(dims, sections, under, 0);

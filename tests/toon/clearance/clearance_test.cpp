@@ -1,9 +1,10 @@
 // Whatever a character wears lies outside what it covers, on every body, at every level and in every stance.
 //
 // Rays go out from the axes of the trunk, the head, the legs and the arms. Along each, a layer may not come nearer than
-// a small margin to the first surface of any layer that is put on after it, and the bare body is the first layer of
-// all. A ray sees only what the bones of its own part move, so that an arm hanging over an apron is not the apron's
-// fault. Posed figures are tested in the space of each ray's bone, and must also keep off the ground.
+// a small margin to the first surface of any layer that is put on after it, nor to the surfaces of its folds, where
+// cloth swung by a bone folds back over itself; the bare body is the first layer of all. A ray sees only what the bones
+// of its own part move, so that an arm hanging over an apron is not the apron's fault. Posed figures are tested in the
+// space of each ray's bone, and must also keep off the ground.
 //
 // Some faults are known and not yet mended. They are listed beside this test, a list for each wearer, each kind with
 // the worst depth that it reaches; the test fails on any other, on one that goes deeper than listed, and on a listed
@@ -146,6 +147,7 @@ Dressed dressed(const Look& look, Level level) {
     const Fit fit(look.frame(), measured.dims);
     const std::vector<Worn> items = measured.outfit.items();
     std::vector<ItemPieces> pieces_of;
+    pieces_of.reserve(items.size());
     for (const Worn& item : items) pieces_of.emplace_back(item.name, ctx, look.frame());
     OverClothes carried(ctx, fit);
     for (std::size_t at = 0; at < items.size(); ++at) {
@@ -261,6 +263,51 @@ std::vector<Axis> axes_of(const Dims& dims) {
     return axes;
 }
 
+/// Where a ray going out meets a layer, and whether the layer faces out there or back towards the axis.
+struct Crossing {
+    float at = 0;
+    bool outwards = true;
+};
+
+/// How far a point along a ray lies past the margin of what a layer covers.
+struct Past {
+    float depth = 0;
+    float against = 0;  ///< Where the crossing of the layer that it is measured to lies.
+};
+
+/// How far past the margin a point at `at` along a ray lies out of what a layer covers, given where the ray meets that
+/// layer, nearest first; none where it lies within, or so far out that it is something else. The ray leaves what the
+/// layer covers where it first meets it. Where the layer folds back over itself, as cloth does that a swinging bone
+/// lifts, the ray comes in again where it meets the layer facing back after meeting it facing out, and leaves again
+/// where the layer next faces out: what lies in the fold lies under it. A fold that the ray never leaves is open where
+/// the ray goes out, through a hem lifted over it, so what lies past its last crossing shows. The depth is measured to
+/// the nearest of those crossings, for a point in a fold can come out of it either way.
+std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
+    if (outer.empty()) return std::nullopt;
+    bool within = at < outer.front().at;
+    float against = outer.front().at;
+    bool in_fold = false;
+    bool faced_out = outer.front().outwards;
+    float came_in = 0;
+    for (const Crossing& crossing : outer.subspan(1)) {
+        if (!in_fold && faced_out && !crossing.outwards) {
+            in_fold = true;
+            came_in = crossing.at;
+        } else if (in_fold && crossing.outwards) {
+            in_fold = false;
+            if (at > came_in && at < crossing.at) within = true;
+        } else {
+            faced_out = faced_out || crossing.outwards;
+            continue;
+        }
+        if (std::abs(at - crossing.at) < std::abs(at - against)) against = crossing.at;
+    }
+    const float nearest = std::abs(at - against);
+    const float depth = within ? MARGIN - nearest : MARGIN + nearest;
+    if (depth <= 0 || (!within && nearest > WINDOW)) return std::nullopt;
+    return Past{depth, against};
+}
+
 /// The triangles of one layer that an axis sees, in the axis's rest space, sorted into bands of height and, within
 /// each band, into sectors of the bearing round the axis, so that a ray meets only the few that lie across its way.
 class Bands {
@@ -291,14 +338,17 @@ public:
         }
     }
 
-    /// The distances out along a level ray at which it meets the layer, nearest first.
-    [[nodiscard]] std::vector<float> hits(V3 origin, V3 direction) const {
-        std::vector<float> found;
+    /// Where a level ray meets the layer, nearest first.
+    [[nodiscard]] std::vector<Crossing> hits(V3 origin, V3 direction) const {
+        std::vector<Crossing> found;
         const std::size_t cell = band_of(origin.y) * SECTORS + static_cast<std::size_t>(sector_of(bearing(direction)));
         for (const auto& [a, b, c] : cells_[cell]) {
-            if (const auto distance = meets(origin, direction, a, b, c)) found.push_back(*distance);
+            if (const auto distance = meets(origin, direction, a, b, c)) {
+                // The sink winds a triangle (a, c, b) to face outwards.
+                found.push_back({*distance, dot(cross(c - a, b - a), direction) > 0});
+            }
         }
-        std::sort(found.begin(), found.end());
+        std::sort(found.begin(), found.end(), [](const Crossing& x, const Crossing& y) { return x.at < y.at; });
         return found;
     }
 
@@ -393,7 +443,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                 const float azimuth = 2 * PI * (static_cast<float>(turn) + 0.37f) / static_cast<float>(axis.azimuths);
                 const V3 origin{axis.x, y, axis.z};
                 const V3 direction{-std::sin(azimuth), 0, -std::cos(azimuth)};
-                std::vector<std::vector<float>> hits;
+                std::vector<std::vector<Crossing>> hits;
                 hits.reserve(bands.size());
                 for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
                 for (std::size_t outer = 1; outer < hits.size(); ++outer) {
@@ -401,23 +451,23 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                     // What a layer tucks in is hidden by what it covers, and ends nowhere that shows.
                     const std::optional<float> tucked = figure.layers[outer].tucked_above;
                     if (tucked && axis.bone == Bone::Body && y > *tucked) continue;
-                    const float outer_at = hits[outer].front();
                     for (std::size_t inner = 0; inner < outer; ++inner) {
                         if (figure.layers[inner].rank == figure.layers[outer].rank) continue;
-                        for (const float inner_at : hits[inner]) {
-                            const float depth = inner_at - (outer_at - MARGIN);
-                            if (depth <= 0 || inner_at > outer_at + WINDOW) continue;
+                        for (const Crossing& inner_crossing : hits[inner]) {
+                            const float inner_at = inner_crossing.at;
+                            const std::optional<Past> past = depth_past(hits[outer], inner_at);
+                            if (!past) continue;
                             auto& slot = worst[inner * bands.size() + outer];
-                            if (slot && slot->depth >= depth) continue;
+                            if (slot && slot->depth >= past->depth) continue;
                             slot = Fault{figure.layers[inner].name,
                                          figure.layers[outer].name,
                                          axis.name,
                                          axis.x,
-                                         depth,
+                                         past->depth,
                                          y,
                                          azimuth * 180 / PI,
                                          inner_at,
-                                         outer_at};
+                                         past->against};
                         }
                     }
                 }
@@ -676,10 +726,41 @@ void write_open_faults(const std::string& path, const Report& report) {
     for (const auto& [kind, seen] : report.kinds()) file << line_of(kind, seen.depth) << "\n";
 }
 
-/// One wearer at a time, at rest and in every stance, so that the wearers can be tested side by side.
-class Clearance : public testing::TestWithParam<Wearer> {};
+TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
+    constexpr float MM = 0.001f;
+    struct Case {
+        std::string_view what;
+        std::vector<Crossing> outer;
+        float inner_at;
+        std::optional<float> depth;
+    };
+    const Case cases[] = {
+        {"well inside", {{0.2f, true}}, 0.19f, std::nullopt},
+        {"within the margin", {{0.2f, true}}, 0.1995f, 0.5f * MM},
+        {"through it", {{0.2f, true}}, 0.21f, 11 * MM},
+        {"so far out that it is something else", {{0.2f, true}}, 0.25f, std::nullopt},
+        // A skirt's front swung up over the thighs: out, back in under the fold, and out again.
+        {"in the fold", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.181f, std::nullopt},
+        {"short of the fold", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.175f, 5 * MM},
+        {"through the fold's far side", {{0.142f, true}, {0.179f, false}, {0.25f, true}}, 0.255f, 6 * MM},
+        {"out of a fold open where the ray leaves", {{0.142f, true}, {0.179f, false}}, 0.2f, 22 * MM},
+        // Between the faces of a shell, which the ray meets from inside first: that is no fold.
+        {"in a shell", {{0.2f, false}, {0.208f, true}}, 0.204f, 5 * MM},
+        {"past a shell", {{0.2f, false}, {0.208f, true}}, 0.21f, 11 * MM},
+    };
+    for (const Case& each : cases) {
+        const std::optional<Past> past = depth_past(each.outer, each.inner_at);
+        ASSERT_EQ(past.has_value(), each.depth.has_value()) << each.what;
+        if (past) {
+            EXPECT_NEAR(past->depth, *each.depth, 1e-5f) << each.what;
+        }
+    }
+}
 
-TEST_P(Clearance, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
+/// One wearer at a time, at rest and in every stance, so that the wearers can be tested side by side.
+class Wearers : public testing::TestWithParam<Wearer> {};
+
+TEST_P(Wearers, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
     const Wearer& wearer = GetParam();
     const std::string path = open_faults_of(wearer);
     Report report;
@@ -707,7 +788,7 @@ TEST_P(Clearance, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWearer, Clearance, testing::ValuesIn(wearers()),
+INSTANTIATE_TEST_SUITE_P(Clearance, Wearers, testing::ValuesIn(wearers()),
                          [](const testing::TestParamInfo<Wearer>& each) { return std::string(each.param.name); });
 
 }  // namespace

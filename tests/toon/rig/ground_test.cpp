@@ -25,15 +25,23 @@ using testing::Le;
 constexpr float SINKS = 0.001f;
 constexpr float FLOATS = 0.01f;
 
+Buf posed_in(const Figure& dressed, const BoneFrame& frame) {
+    return portrait::posed(dressed, dressed.skel.joints(), portrait::bone_poses(frame)).body;
+}
+
+/// Whether a vertex of `body` shows in `frame`, rather than belonging to a copy scaled to nothing.
+bool shows(const Buf& body, std::size_t vertex, const BoneFrame& frame) {
+    const auto& weights = body.weights[vertex];
+    const auto heaviest = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
+    return frame.scales[body.bones[vertex][heaviest]] > 0;
+}
+
 /// The height of the lowest vertex of `dressed` that shows in `frame`.
 float lowest_in(const Figure& dressed, const BoneFrame& frame) {
-    const PerBone<M4> poses = portrait::bone_poses(frame);
-    const Buf body = portrait::posed(dressed, dressed.skel.joints(), poses).body;
+    const Buf body = posed_in(dressed, frame);
     float lowest = std::numeric_limits<float>::infinity();
     for (std::size_t vertex = 0; vertex < body.positions.size(); ++vertex) {
-        const auto& weights = body.weights[vertex];
-        const auto heaviest = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
-        if (frame.scales[body.bones[vertex][heaviest]] > 0) lowest = std::min(lowest, body.positions[vertex].y);
+        if (shows(body, vertex, frame)) lowest = std::min(lowest, body.positions[vertex].y);
     }
     return lowest;
 }
@@ -115,39 +123,91 @@ float turn_between(const Quat& a, const Quat& b) {
     return 2 * std::acos(std::min(cosine, 1.0f));
 }
 
-TEST(Ground, ACloakLiesBackAndComesUpAgainAsCloth) {
-    struct Spell {
-        RigInput input;
-        int frames;
-    };
-    struct Change {
-        const char* name;
-        std::vector<Spell> spells;
-    };
-    const RigInput running{.moved = 0.06f, .speed = 6};
+/// What a figure is asked to do for a number of frames of 10 ms.
+struct Spell {
+    RigInput input;
+    int frames;
+};
+
+struct Change {
+    const char* name;
+    std::vector<Spell> spells;
+};
+
+/// The worst of what a cloak does from frame to frame over a change.
+struct CloakTrace {
+    float deeper = 0;  ///< How much further below the ground than the rest of the figure it reaches.
+    float turn = 0;    ///< Its bone's turn in one frame, in radians.
+    float move = 0;    ///< Its bone's move in one frame, in metres.
+};
+
+/// With `dressed`, the cloak's lowest point is measured against the rest of the figure's in each frame.
+CloakTrace trace_cloak(const Look& look, const Change& change, const Figure* dressed) {
+    Anim anim(rig_info(look, {}), look.seed());
+    BoneFrame last = anim.update(0.01f, {}, {});
+    CloakTrace worst;
+    for (const Spell& spell : change.spells) {
+        for (int frame = 0; frame < spell.frames; ++frame) {
+            const BoneFrame now = anim.update(0.01f, spell.input, {});
+            worst.turn = std::max(worst.turn, turn_between(now.rotations[Bone::Cloak], last.rotations[Bone::Cloak]));
+            worst.move = std::max(worst.move, length(now.positions[Bone::Cloak] - last.positions[Bone::Cloak]));
+            last = now;
+            if (!dressed) continue;
+            const Buf posed = posed_in(*dressed, now);
+            float cloak = 0;
+            float rest = 0;
+            for (std::size_t vertex = 0; vertex < posed.positions.size(); ++vertex) {
+                if (!shows(posed, vertex, now)) continue;
+                const bool on_cloak = std::ranges::find(posed.bones[vertex], Bone::Cloak) != posed.bones[vertex].end();
+                float& lowest = on_cloak ? cloak : rest;
+                lowest = std::min(lowest, posed.positions[vertex].y);
+            }
+            worst.deeper = std::max(worst.deeper, rest - cloak);
+        }
+    }
+    return worst;
+}
+
+/// Radians in a frame of 10 ms: the cloth may follow the body briskly, but never in one jump.
+constexpr float MOST_TURN = 0.12f;
+
+TEST(Ground, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownAndGetsUp) {
     const Change changes[] = {
         {"sits on a seat and stands", {{{}, 50}, {{.stance = Stance::Seated}, 200}, {{}, 200}}},
         {"sits on the ground and stands", {{{}, 50}, {{.stance = Stance::OnGround}, 200}, {{}, 200}}},
+    };
+    // Cloth gathered up and laid back a little later than the body moves.
+    constexpr float MOST_DEEPER = 0.02f;
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        for (const Look& look : {look_of(build, {"Cloak", "Hose"}), look_of(build, {"Cloak", "Robe", "Hood"})}) {
+            const Figure dressed = figure(look, {Level::Near});
+            for (const Change& change : changes) {
+                const CloakTrace trace = trace_cloak(look, change, &dressed);
+                EXPECT_LE(trace.deeper, MOST_DEEPER)
+                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
+                EXPECT_LE(trace.turn, MOST_TURN)
+                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
+            }
+        }
+    }
+}
+
+TEST(Ground, ACloakFollowsTheBodyBrisklyButNeverInOneJump) {
+    const RigInput running{.moved = 0.06f, .speed = 6};
+    const Change changes[] = {
         {"falls from the ground and sits again",
          {{{.stance = Stance::OnGround}, 200}, {{.down = true}, 200}, {{.stance = Stance::OnGround}, 200}}},
         {"falls as it runs", {{running, 200}, {{.moved = 0.06f, .speed = 6, .down = true}, 200}}},
     };
-    // Radians in a frame of 10 ms: the cloth may follow the body briskly, but never in one jump.
-    constexpr float MOST_TURN = 0.03f;
+    // Metres in a frame: about as fast as the body sits down.
+    constexpr float MOST_MOVE = 0.05f;
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
         for (const Look& look : {look_of(build, {"Cloak", "Hose"}), look_of(build, {"Cloak", "Robe", "Hood"})}) {
             for (const Change& change : changes) {
-                Anim anim(rig_info(look, {}), look.seed());
-                Quat last = anim.update(0.01f, {}, {}).rotations[Bone::Cloak];
-                float worst = 0;
-                for (const Spell& spell : change.spells) {
-                    for (int frame = 0; frame < spell.frames; ++frame) {
-                        const Quat now = anim.update(0.01f, spell.input, {}).rotations[Bone::Cloak];
-                        worst = std::max(worst, turn_between(now, last));
-                        last = now;
-                    }
-                }
-                EXPECT_LE(worst, MOST_TURN)
+                const CloakTrace trace = trace_cloak(look, change, nullptr);
+                EXPECT_LE(trace.turn, MOST_TURN)
+                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
+                EXPECT_LE(trace.move, MOST_MOVE)
                     << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
             }
         }
