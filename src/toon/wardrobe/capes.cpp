@@ -265,9 +265,9 @@ void hood_down(const Ctx& ctx, Mesh& mesh) {
         round_collar(
             {.y = shoulder + 0.05f, .girth = circle(1.1f * dims.neck_r + 0.008f), .cz = Dims::NECK_Z, .paint = LINING}),
     };
-    clear_between(dims, cowl, ctx.clothes(HOOD_EASE), side_of(segments), Pinned::None, Swelling::None);
-    clear_bends(dims, cowl, ctx.clothes(HOOD_EASE), ctx.clothes_bends(), side_of(segments), Pinned::None,
-                Swelling::None);
+    const Cut clothes = ctx.clothes(HOOD_EASE);
+    clear_between(dims, cowl, clothes, side_of(segments), Pinned::None, Swelling::None);
+    clear_bends(dims, cowl, clothes, ctx.clothes_bends(), side_of(segments), Pinned::None, Swelling::None);
     mesh.lathe(cowl, {.segments = segments, .skin = follows(Bone::Body)});
 
     if (!ctx.quality.is_far()) {

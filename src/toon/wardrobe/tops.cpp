@@ -200,6 +200,9 @@ TopCut mail_cut(const Dims& dims) {
     return {with_hem_band(body, hang, 0.018f), {.hang = hang, .neck_ease = 0.034f, .covers_to = torso_top_y(dims)}};
 }
 
+/// What is worn under a tabard, or alone where there is no top: mail, or else a shirt.
+TopCut under_cut(const Dims& dims, bool mail) { return mail ? mail_cut(dims) : shirt_cut(dims); }
+
 void gambeson_toggles(const Ctx& ctx, Mesh& mesh, float hem) {
     for (const float above_hip : {0.02f, 0.105f, 0.19f, 0.275f, 0.36f}) {
         const float y = ctx.dims.hip_y + above_hip;
@@ -253,7 +256,7 @@ Sections tabard_sections(const Ctx& ctx) {
     constexpr float OFF_THE_TOP = 0.002f;
     const std::span<const Sec> beneath = ctx.beneath.empty() ? std::span<const Sec>(ctx.top) : ctx.beneath;
     const Reach under =
-        with_dipped_neckline(ctx, ctx.mail ? mail_cut(dims) : shirt_cut(dims), beneath, OFF_THE_TOP,
+        with_dipped_neckline(ctx, under_cut(dims, ctx.mail), beneath, OFF_THE_TOP,
                              over_sewn(dims, what_shows_under(ctx, neckline_y(dims)), beneath, OFF_THE_TOP, top));
     follow(dims, sections, beneath, top);
     go_round(dims, sections, under);
@@ -431,7 +434,7 @@ Sections body_sections(const Ctx& ctx, Top top, bool mail_under) {
     const TopCut cut = [&] {
         switch (top) {
             case Top::None:
-            case Top::Tabard: return mail_under ? mail_cut(dims) : shirt_cut(dims);
+            case Top::Tabard: return under_cut(dims, mail_under);
             case Top::Jerkin: return jerkin_cut(dims);
             case Top::TunicShort:
             case Top::TunicLong: return tunic_cut(dims, hang(top, dims));

@@ -508,8 +508,12 @@ private:
         for (int step = 0; step < segments; ++step) {
             const float a = TAU * static_cast<float>(step) / static_cast<float>(segments);
             const float b = TAU * static_cast<float>(step + 1) / static_cast<float>(segments);
-            const V3 twist = corner(low, a) - corner(low, b) - corner(high, a) + corner(high, b);
-            const V3 middle = corner(low, a) + corner(low, b) + corner(high, a) + corner(high, b);
+            const V3 low_a = corner(low, a);
+            const V3 low_b = corner(low, b);
+            const V3 high_a = corner(high, a);
+            const V3 high_b = corner(high, b);
+            const V3 twist = low_a - low_b - high_a + high_b;
+            const V3 middle = low_a + low_b + high_a + high_b;
             bow = std::max(bow, dot(twist, normalised({middle.x, 0, middle.z})));
         }
         return bow;
@@ -564,8 +568,9 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     if (spec.neck_ease) sections.back().girth = circle(neck_base_r(ctx.dims) + *spec.neck_ease);
     const float bare_from = spec.over_a_shirt ? neckline_y(ctx.dims) : covered_to(ctx, spec);
     const float over_from = spec.over_a_shirt ? spec.lies_over_to + STAYS_OVER_BEYOND : 0;
-    const BareTorso bare(ctx, bare_from, trunk_segments(ctx));
-    const SewnTop under_it(ctx.dims, beneath, trunk_segments(ctx));
+    const int segments = trunk_segments(ctx);
+    const BareTorso bare(ctx, bare_from, segments);
+    const SewnTop under_it(ctx.dims, beneath, segments);
     const Reach under = [&](float y) {
         const std::optional<Swollen> over = y <= over_from ? under_it.reach(y) : std::nullopt;
         return over ? std::optional(eased(*over, CLEARANCE)) : bare.reach(y);
@@ -580,16 +585,17 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
     // bands on either side of it are looked at; a ring round the neck keeps its girth.
     go_round(ctx.dims, std::span(sections).first(spec.neck_ease ? sections.size() - 1 : sections.size()), under);
-    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, trunk_segments(ctx), sections.front().y));
+    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, segments, sections.front().y));
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.
-    clear_between(ctx.dims, sections, under, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    const Pinned pinned = spec.neck_ease ? Pinned::Top : Pinned::None;
+    clear_between(ctx.dims, sections, under, 0, pinned);
     std::vector<float> bends(bare.bends().begin(), bare.bends().end());
     for (const Sec& shirt : beneath) {
         if (shirt.y <= over_from) bends.push_back(shirt.y);
     }
-    clear_bends(ctx.dims, sections, under, bends, 0, spec.neck_ease ? Pinned::Top : Pinned::None);
+    clear_bends(ctx.dims, sections, under, bends, 0, pinned);
     return sections;
 }
 
