@@ -41,8 +41,7 @@ Index Welder::vertex_at(const Place& place, V3 normal, const Rgba& colour, const
     const GridPoint direction = normal_key(normal);
     // Vertices that differ in nothing but colour or skin are too rare to be worth hashing apart.
     // Which vertex a new one is welded to does not hang on the hash, so the two keys are mixed as one.
-    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;  // Odd, with its bits spread evenly.
-    const std::uint64_t hash = SplitMix64::mix(step.packed() + SPREAD * direction.packed());
+    const std::uint64_t hash = SplitMix64::mix(step.packed() + SplitMix64::GAMMA * direction.packed());
     const Index index = weld_.number_of(wrap<std::uint32_t>(hash), [&](Index earlier) {
         // Most that are the same are so exactly, and then their keys need not be worked out again.
         const V3 earlier_position = buf_.positions[earlier];

@@ -338,18 +338,18 @@ public:
         }
     }
 
-    /// Where a level ray meets the layer, nearest first.
-    [[nodiscard]] std::vector<Crossing> hits(V3 origin, V3 direction) const {
-        std::vector<Crossing> found;
+    /// Where a level ray meets the layer, nearest first, in `found`, which is cleared first so that one buffer can
+    /// serve every ray.
+    void hits(V3 origin, V3 direction, std::vector<Crossing>& found) const {
+        found.clear();
         const std::size_t cell = band_of(origin.y) * SECTORS + static_cast<std::size_t>(sector_of(bearing(direction)));
         for (const auto& [a, b, c] : cells_[cell]) {
             if (const auto distance = meets(origin, direction, a, b, c)) {
                 // The sink winds a triangle (a, c, b) to face outwards.
-                found.push_back({*distance, dot(cross(c - a, b - a), direction) > 0});
+                found.push_back({*distance, dot(area_vector(a, c, b), direction) > 0});
             }
         }
         std::sort(found.begin(), found.end(), [](const Crossing& x, const Crossing& y) { return x.at < y.at; });
-        return found;
     }
 
 private:
@@ -434,6 +434,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
         std::vector<Bands> bands;
         for (const Layer& layer : figure.layers) bands.emplace_back(layer, axis, to_rest);
         std::vector<std::optional<Fault>> worst(bands.size() * bands.size());
+        std::vector<std::vector<Crossing>> hits(bands.size());
 
         for (int height = 0; height < axis.heights; ++height) {
             const float y = axis.low + (axis.high - axis.low) * (static_cast<float>(height) + 0.5f) /
@@ -443,9 +444,8 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                 const float azimuth = 2 * PI * (static_cast<float>(turn) + 0.37f) / static_cast<float>(axis.azimuths);
                 const V3 origin{axis.x, y, axis.z};
                 const V3 direction{-std::sin(azimuth), 0, -std::cos(azimuth)};
-                std::vector<std::vector<Crossing>> hits;
-                hits.reserve(bands.size());
-                for (const Bands& layer : bands) hits.push_back(layer.hits(origin, direction));
+                for (std::size_t layer = 0; layer < bands.size(); ++layer)
+                    bands[layer].hits(origin, direction, hits[layer]);
                 for (std::size_t outer = 1; outer < hits.size(); ++outer) {
                     if (hits[outer].empty()) continue;
                     // What a layer tucks in is hidden by what it covers, and ends nowhere that shows.
