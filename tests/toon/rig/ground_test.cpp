@@ -90,6 +90,21 @@ TEST(Ground, ACloakUnderADownedFigureStaysOutOfTheGround) {
     }
 }
 
+TEST(Ground, AFigureThatFallsFromSittingOnTheGroundDoesNotDropIntoIt) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        for (const Look& look : {look_of(build, {}), look_of(build, {"Hose", "Shoes"})}) {
+            const Figure dressed = figure(look, {Level::Near});
+            Anim anim(rig_info(look, {}), look.seed());
+            for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, {.stance = Stance::OnGround}, {});
+            // As it begins to kneel, before it tips over.
+            for (int frame = 0; frame < 20; ++frame) {
+                EXPECT_GE(lowest_in(dressed, anim.update(0.01f, {.down = true}, {})), -SINKS)
+                    << "build " << int{build} << ", " << look.worn.size() << " worn, frame " << frame;
+            }
+        }
+    }
+}
+
 TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
     const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
