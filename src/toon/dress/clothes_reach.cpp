@@ -131,8 +131,14 @@ void ClothesReach::add_within(const Face& face, const Bounds& region) {
     if (!span) return;
     std::uint64_t wanted = 0;
     for (std::size_t band = span.first; band <= span.last; ++band) wanted |= wanted_[band];
-    if (wanted == 0 || (wanted != ALL_DIRECTIONS && (directions_of(face.directions) & wanted) == 0)) return;
-    add_bands(corners, bottom, top, span);
+    if (wanted == 0) return;
+    const std::uint64_t crossed = wanted == ALL_DIRECTIONS ? ALL_DIRECTIONS : directions_of(face.directions);
+    if ((crossed & wanted) == 0) return;
+    add_bands(corners, bottom, top, span, near_to(crossed));
+}
+
+std::uint64_t ClothesReach::near_to(std::uint64_t directions) {
+    return directions | std::rotl(directions, 1) | std::rotr(directions, 1) | std::uint64_t{1} << NO_DIRECTION;
 }
 
 std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
@@ -152,26 +158,29 @@ std::uint64_t ClothesReach::directions_of(std::array<int, 3> bins) {
     return std::rotl(run, from);
 }
 
-float ClothesReach::at(V3 point) const {
-    const std::optional<Cells> cells = cells_of(point);
-    if (!cells) return 0;
-    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
-    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
-}
-
-std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
+// Inline: finding the cells is most of what a reading costs.
+inline std::optional<ClothesReach::Cells> ClothesReach::cells_of(V3 point) const {
     const float place = (point.y - low_) / band_;
     if (!(place >= 0 && place < static_cast<float>(rows_.size()))) return std::nullopt;
-    const std::size_t band = band_of(point.y);
+    // Inside the rows, so it is the band that `band_of` gives, without its clamping.
+    const auto band = static_cast<std::size_t>(place);
     const bool upper_half = place - static_cast<float>(band) >= 0.5f;
     const std::size_t beside = upper_half ? std::min(band + 1, rows_.size() - 1) : (band > 0 ? band - 1 : 0);
 
     // Between the middles of two directions the reach goes linearly from one to the other.
     const float turn = turn_of(point) * PER_TURN - 0.5f;
     const float lower = std::floor(turn);
-    const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) % DIRECTIONS);
+    // From one below the first direction up to the last, which a mask wraps round.
+    const auto first = static_cast<std::size_t>((round_toward_zero<int>(lower) + DIRECTIONS) & (DIRECTIONS - 1));
     return Cells{
         .band = band, .beside = beside, .first = first, .second = (first + 1) % DIRECTIONS, .across = turn - lower};
+}
+
+float ClothesReach::at(V3 point) const {
+    const std::optional<Cells> cells = cells_of(point);
+    if (!cells) return 0;
+    const auto in_row = [&](const Row& row) { return lerp(row[cells->first], row[cells->second], cells->across); };
+    return std::max(in_row(rows_[cells->band]), in_row(rows_[cells->beside]));
 }
 
 std::vector<V3> ClothesReach::crossed() const {
@@ -188,7 +197,7 @@ std::vector<V3> ClothesReach::crossed() const {
 
 void ClothesReach::add_triangle(const std::array<V3, 3>& corners) {
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-    if (const Span span = span_of(bottom, top)) add_bands(corners, bottom, top, span);
+    if (const Span span = span_of(bottom, top)) add_bands(corners, bottom, top, span, ALL_DIRECTIONS);
 }
 
 ClothesReach::Span ClothesReach::span_of(float bottom, float top) const {
@@ -198,32 +207,9 @@ ClothesReach::Span ClothesReach::span_of(float bottom, float top) const {
     return {.first = band_of(bottom), .last = band_of(top), .inset = inset};
 }
 
-/// Each band is cut through its middle, or as near to it as the triangle reaches, held just inside the triangle so
-/// that the cut always meets two of its edges.
-void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span) {
-    const std::array<V3, 3> edges{corners[1] - corners[0], corners[2] - corners[1], corners[0] - corners[2]};
-    for (std::size_t band = span.first; band <= span.last; ++band) {
-        const std::uint64_t wanted = wanted_[band];
-        if (wanted == 0) continue;
-        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
-        const float y = std::clamp(middle, bottom + span.inset, top - span.inset);
-        // A level plane cuts either none of the edges or two of them.
-        const std::array<bool, 3> below{corners[0].y < y, corners[1].y < y, corners[2].y < y};
-        std::array<V3, 2> ends;
-        std::size_t found = 0;
-        const auto cut = [&](std::size_t edge) {
-            ends[found++] = corners[edge] + edges[edge] * ((y - corners[edge].y) / edges[edge].y);
-        };
-        if (below[0] != below[1]) cut(0);
-        if (below[1] != below[2]) cut(1);
-        if (below[2] != below[0]) cut(2);
-        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
-    }
-}
-
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
 /// that will not be asked about are passed over.
-void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
+inline void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
     // Nothing has crossed where a slot holds 0.
     const bool nearest = keeps_ == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
@@ -250,8 +236,13 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) c
     if (is_wanted(last)) reach(last, level_distance(to));
     const V3 along = to - from;
     const float out = across_of(from, along);
-    for (int taken = 0, bin = first; taken <= count; ++taken, bin = (bin + step) & ROUND) {
-        if (!is_wanted(bin)) continue;
+    // Few of the directions crossed are wanted, so only those are visited, going the same way round from `first`: the
+    // bit at the bottom, or going back, the one at the top, stands for the next of them.
+    std::uint64_t ahead_of_first = ahead ? std::rotr(crossed, first) : std::rotl(crossed, ROUND - first);
+    while (ahead_of_first != 0) {
+        const int taken = ahead ? std::countr_zero(ahead_of_first) : std::countl_zero(ahead_of_first);
+        ahead_of_first &= ahead ? ahead_of_first - 1 : ~(std::uint64_t{1} << (ROUND - taken));
+        const int bin = (first + step * taken) & ROUND;
         const V3 direction = MIDDLES[static_cast<std::size_t>(bin)];
         // The direction meets the section where `from` lies `share` of the way along it, as the signs say.
         const float facing = across_of(direction, along);
@@ -260,6 +251,30 @@ void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) c
         const bool meets = facing != 0 && (facing > 0 ? share >= 0 && share <= facing && out > 0
                                                       : share <= 0 && share >= facing && out < 0);
         if (meets) reach(bin, out / facing);
+    }
+}
+
+/// Each band is cut through its middle, or as near to it as the triangle reaches, held just inside the triangle so
+/// that the cut always meets two of its edges.
+void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span,
+                             std::uint64_t crossed) {
+    const std::array<V3, 3> edges{corners[1] - corners[0], corners[2] - corners[1], corners[0] - corners[2]};
+    for (std::size_t band = span.first; band <= span.last; ++band) {
+        const std::uint64_t wanted = wanted_[band];
+        if ((wanted & crossed) == 0) continue;
+        const float middle = low_ + (static_cast<float>(band) + 0.5f) * band_;
+        const float y = std::clamp(middle, bottom + span.inset, top - span.inset);
+        // A level plane cuts either none of the edges or two of them.
+        const std::array<bool, 3> below{corners[0].y < y, corners[1].y < y, corners[2].y < y};
+        std::array<V3, 2> ends;
+        std::size_t found = 0;
+        const auto cut = [&](std::size_t edge) {
+            ends[found++] = corners[edge] + edges[edge] * ((y - corners[edge].y) / edges[edge].y);
+        };
+        if (below[0] != below[1]) cut(0);
+        if (below[1] != below[2]) cut(1);
+        if (below[2] != below[0]) cut(2);
+        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
     }
 }
 

@@ -65,6 +65,7 @@ private:
     static constexpr int DIRECTIONS = 64;
     static constexpr float PER_TURN = DIRECTIONS / 4.0f;  ///< Directions to a quarter turn.
     static constexpr std::uint64_t ALL_DIRECTIONS = ~std::uint64_t{0};
+    static constexpr int NO_DIRECTION = 0;  ///< Where a point on the axis, or one without a place, is put.
     static_assert(DIRECTIONS == 64, "one bit of a mask for each direction");
 
     using Row = std::array<float, DIRECTIONS>;
@@ -93,10 +94,14 @@ private:
     [[nodiscard]] std::optional<Cells> cells_of(V3 point) const;
 
     [[nodiscard]] Span span_of(float bottom, float top) const;
-    void add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span);
+    /// Passes over the bands where none of the directions near to those `crossed` by the triangle is wanted.
+    void add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span, std::uint64_t crossed);
     void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const;
     /// The directions that a triangle crosses, one bit each, from those of its corners.
     [[nodiscard]] static std::uint64_t directions_of(std::array<int, 3> bins);
+    /// Those directions and the ones beside them, where the ends of a section of the triangle may round to, and the
+    /// one that a point on the axis counts as.
+    [[nodiscard]] static std::uint64_t near_to(std::uint64_t directions);
     [[nodiscard]] std::size_t band_of(float y) const {
         const float band = std::clamp((y - low_) / band_, 0.0f, static_cast<float>(rows_.size() - 1));
         // Held to the rows, so it fits an int, whose conversion is the cheaper.

@@ -43,6 +43,8 @@ void Dresser::emit(Sink& sink, const Piece& piece, const Tints& colours, const O
     const Ink ink = piece.ink ? Ink::On : Ink::Off;
     if (const std::optional<Bone> bone = dress::is_scabbard(piece) ? Bone::Scabbard : piece.bone) {
         sink.push_with(geo, std::nullopt, {}, ink, [&](Index) { return BoneWeights::rigid(*bone); });
+    } else if (const std::vector<BoneWeights>* skins = carrying.skins_of(piece)) {
+        sink.push_with(geo, std::nullopt, {}, ink, [skins](Index vertex) { return (*skins)[vertex]; });
     } else {
         sink.add_skinned(geo, ink, piece.joints, piece.weights);
     }

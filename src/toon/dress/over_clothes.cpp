@@ -1,15 +1,19 @@
 #include "toon/dress/over_clothes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
 #include "toon/dress/fitted.h"
@@ -27,10 +31,21 @@ struct Carried {
     float fade;        ///< Below the shoulders, where the clothes give way to the kit's own path over them.
     float smallest;    ///< From the axis, under which a point is left where it is.
     float facing;      ///< Of a point's own direction along a thing's way out, under which moving it does not clear it.
+    /// Along an edge from a strap to what it holds, how near to the strap's corner a point must be, as a square of the
+    /// share of the way, for the corner to be lifted to clear it.
+    float least_spread;
+    /// Of a vertex that lies on a skirt, the most that follows its flaps rather than the trunk.
+    float most_to_flaps;
 };
 
-constexpr Carried CARRIED{
-    .ease = 0.006f, .kit_room = 0.032f, .strap_band = 0.03f, .fade = 0.08f, .smallest = 1e-4f, .facing = 0.5f};
+constexpr Carried CARRIED{.ease = 0.006f,
+                          .kit_room = 0.032f,
+                          .strap_band = 0.03f,
+                          .fade = 0.08f,
+                          .smallest = 1e-4f,
+                          .facing = 0.5f,
+                          .least_spread = 0.25f * 0.25f,
+                          .most_to_flaps = 0.3f};
 
 float trunk_weight(const Piece& piece, std::size_t vertex) {
     if (piece.bone) return *piece.bone == Bone::Body ? 1.0f : 0.0f;
@@ -39,6 +54,75 @@ float trunk_weight(const Piece& piece, std::size_t vertex) {
         if (piece.joints[vertex][slot] == Bone::Body) weight += piece.weights[vertex][slot];
     }
     return clamp01(weight);
+}
+
+/// The cloth that swings with a skirt is looked up in this many sectors round the axis.
+constexpr int FLAP_SECTORS = 16;
+
+/// The sectors from one to another the short way round, one bit each, both included.
+std::uint16_t sectors_between(int from, int to) {
+    constexpr int ROUND = FLAP_SECTORS - 1;
+    const int forwards = (to - from) & ROUND;
+    const bool ahead = forwards <= FLAP_SECTORS / 2;
+    const int lowest = ahead ? from : to;
+    const int count = (ahead ? forwards : FLAP_SECTORS - forwards) + 1;
+    const auto run = static_cast<std::uint16_t>((1u << count) - 1);
+    return std::rotl(run, lowest);
+}
+
+/// How much of a vertex of a sewn piece hangs from each of a skirt's flaps.
+OverClothes::FlapShares flap_shares(const Piece& piece, std::size_t vertex) {
+    OverClothes::FlapShares shares;
+    for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
+        const float weight = piece.weights[vertex][slot];
+        if (piece.joints[vertex][slot] == Bone::FlapFront) shares.front += weight;
+        if (piece.joints[vertex][slot] == Bone::FlapBack) shares.back += weight;
+    }
+    return shares;
+}
+
+/// A vertex's own skin, with as much of what follows the trunk handed on to each flap as `flaps` says.
+BoneWeights handed_to_flaps(const Piece& piece, std::size_t vertex, OverClothes::FlapShares flaps) {
+    std::array<std::pair<Bone, float>, 6> kept{};
+    std::size_t count = 0;
+    const auto add = [&](Bone bone, float weight) {
+        if (!(weight > 0)) return;
+        for (std::size_t at = 0; at < count; ++at) {
+            if (kept[at].first == bone) {
+                kept[at].second += weight;
+                return;
+            }
+        }
+        kept[count++] = {bone, weight};
+    };
+    const float staying = clamp01(1 - flaps.front - flaps.back);
+    float handed = 0;
+    for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
+        const Bone bone = piece.joints[vertex][slot];
+        const float weight = piece.weights[vertex][slot];
+        if (bone == Bone::Body) {
+            add(bone, weight * staying);
+            handed += weight * (1 - staying);
+        } else {
+            add(bone, weight);
+        }
+    }
+    const float flapped = flaps.front + flaps.back;
+    if (flapped > 0) {
+        add(Bone::FlapFront, handed * flaps.front / flapped);
+        add(Bone::FlapBack, handed * flaps.back / flapped);
+    }
+    // The heaviest four, in a stable order, as the sink takes them.
+    std::stable_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    BoneWeights skin;
+    float total = 0;
+    for (std::size_t at = 0; at < std::min<std::size_t>(count, 4); ++at) total += kept[at].second;
+    for (std::size_t at = 0; at < std::min<std::size_t>(count, 4); ++at) {
+        skin.joints[at] = kept[at].first;
+        skin.weights[at] = kept[at].second / total;
+    }
+    return skin;
 }
 
 /// From the trunk's axis, which is the y axis.
@@ -71,15 +155,19 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
 /// does, but it moves as a whole with what stands out beyond it, or its back would be pressed into the clothes alone.
 bool is_cloth_of_bag(const Piece& piece, std::size_t vertex) { return piece.zones[vertex] == Zone::Main; }
 
-/// The edges of a piece's faces between two strapped corners, each once, whichever faces share it.
-template <class Straps>
-std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, const Straps& straps) {
+/// The edges of a piece's faces along a strap, and from a strap to the bag that it holds, which moves as a whole, each
+/// once, whichever faces share it.
+template <class Straps, class Held>
+std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, const Straps& straps, const Held& held) {
     std::vector<std::array<Index, 2>> edges;
     for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index a = piece.indices[corner + side];
             const Index b = piece.indices[corner + (side + 1) % 3];
-            if (straps[a].share > 0 && straps[b].share > 0) edges.push_back({std::min(a, b), std::max(a, b)});
+            const bool strapped_a = straps[a].share > 0;
+            const bool strapped_b = straps[b].share > 0;
+            const bool holds = strapped_a ? strapped_b || held(b) : held(a) && strapped_b;
+            if (holds) edges.push_back({std::min(a, b), std::max(a, b)});
         }
     }
     std::sort(edges.begin(), edges.end());
@@ -124,8 +212,134 @@ void OverClothes::wear(std::span<const Piece> item) {
     for (const Piece& piece : item) faces += piece.fitted ? piece.indices.size() / 3 : 0;
     if (faces > worn_.capacity()) worn_.reserve(std::max(faces, 2 * worn_.capacity()));
     for (const Piece& piece : item) {
-        if (piece.fitted) ClothesReach::faces_of(piece, worn_);
+        if (!piece.fitted) continue;
+        ClothesReach::faces_of(piece, worn_);
+        add_flapped(piece);
     }
+}
+
+void OverClothes::add_flapped(const Piece& sewn) {
+    if (sewn.bone) return;
+    std::vector<FlapShares> shares;
+    for (std::size_t vertex = 0; vertex < sewn.joints.size(); ++vertex) {
+        const Joints& joints = sewn.joints[vertex];
+        const bool on_flaps = std::any_of(joints.begin(), joints.end(),
+                                          [](Bone bone) { return bone == Bone::FlapFront || bone == Bone::FlapBack; });
+        if (!on_flaps) continue;
+        if (shares.empty()) shares.resize(sewn.positions.size());
+        shares[vertex] = flap_shares(sewn, vertex);
+    }
+    if (shares.empty()) return;
+    const auto hangs = [&](Index vertex) { return shares[vertex].front + shares[vertex].back > 0; };
+    for (std::size_t corner = 0; corner + 2 < sewn.indices.size(); corner += 3) {
+        const std::array<Index, 3> at{sewn.indices[corner], sewn.indices[corner + 1], sewn.indices[corner + 2]};
+        if (!(hangs(at[0]) || hangs(at[1]) || hangs(at[2])) || !ClothesReach::counts(sewn, at[0])) continue;
+        const std::array<V3, 3> corners{sewn.positions[at[0]], sewn.positions[at[1]], sewn.positions[at[2]]};
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        if (!(top > bottom)) continue;
+        const auto index = static_cast<std::uint32_t>(flapped_.size());
+        flapped_.push_back({corners, {shares[at[0]], shares[at[1]], shares[at[2]]}, bottom, top});
+        const std::array<int, 3> sector{flap_sector_of(corners[0]), flap_sector_of(corners[1]),
+                                        flap_sector_of(corners[2])};
+        const std::uint16_t sectors = sectors_between(sector[0], sector[1]) | sectors_between(sector[1], sector[2]) |
+                                      sectors_between(sector[2], sector[0]);
+        const std::size_t last = flap_band_of(top);
+        if (last >= flapped_in_band_.size()) flapped_in_band_.resize(last + 1);
+        for (std::size_t band = flap_band_of(bottom); band <= last; ++band) {
+            flapped_in_band_[band].emplace_back(index, sectors);
+        }
+    }
+}
+
+int OverClothes::flap_sector_of(V3 point) {
+    // A quarter turn is one unit of this measure, which grows with the angle from +x through +z.
+    const float sum = std::abs(point.x) + std::abs(point.z);
+    if (!(sum > 0)) return 0;
+    const float across = point.x / sum;
+    const float turn = point.z >= 0 ? 1 - across : 3 + across;
+    return std::clamp(round_toward_zero<int>(turn * (FLAP_SECTORS / 4.0f)), 0, FLAP_SECTORS - 1);
+}
+
+std::size_t OverClothes::flap_band_of(float y) {
+    return round_toward_zero<std::size_t>(std::clamp(y / FLAP_BAND, 0.0f, 1e4f));
+}
+
+std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) const {
+    const float distance = level_distance(point);
+    if (!(distance > CARRIED.smallest)) return std::nullopt;
+    const V3 way = level_way(point);
+    const std::size_t band = flap_band_of(point.y);
+    if (band >= flapped_in_band_.size()) return std::nullopt;
+    const auto sector = static_cast<std::uint16_t>(1u << flap_sector_of(point));
+    float outermost = 0;
+    std::optional<FlapShares> found;
+    for (const auto& [index, sectors] : flapped_in_band_[band]) {
+        if ((sectors & sector) == 0) continue;
+        const Flapped& face = flapped_[index];
+        const auto& c = face.corners;
+        if (!(point.y >= face.bottom && point.y <= face.top)) continue;
+        // The level plane through the axis and the point must part the face's corners.
+        const auto side_of = [&](V3 corner) { return way.x * corner.z - way.z * corner.x; };
+        const float side_a = side_of(c[0]);
+        const float side_b = side_of(c[1]);
+        const float side_c = side_of(c[2]);
+        if ((side_a > 0 && side_b > 0 && side_c > 0) || (side_a < 0 && side_b < 0 && side_c < 0)) continue;
+        // The level section of the face at the point's height, with the shares along it.
+        std::array<V3, 2> ends;
+        std::array<FlapShares, 2> shares;
+        std::size_t cut = 0;
+        for (std::size_t edge = 0; edge < 3 && cut < 2; ++edge) {
+            const std::size_t next = (edge + 1) % 3;
+            const float from = c[edge].y;
+            const float to = c[next].y;
+            if ((from <= point.y) == (to <= point.y)) continue;
+            const float t = (point.y - from) / (to - from);
+            ends[cut] = lerp(c[edge], c[next], t);
+            shares[cut] = {lerp(face.shares[edge].front, face.shares[next].front, t),
+                           lerp(face.shares[edge].back, face.shares[next].back, t)};
+            ++cut;
+        }
+        if (cut < 2) continue;
+        // Where the ray out through the point crosses that section.
+        const V3 along = ends[1] - ends[0];
+        const float facing = way.x * along.z - way.z * along.x;
+        if (std::abs(facing) < 1e-12f) continue;
+        const float t = (ends[0].x * way.z - ends[0].z * way.x) / facing;
+        if (t < 0 || t > 1) continue;
+        const float out = (ends[0].x * along.z - ends[0].z * along.x) / facing;
+        if (!(out > outermost)) continue;
+        outermost = out;
+        found = FlapShares{lerp(shares[0].front, shares[1].front, t), lerp(shares[0].back, shares[1].back, t)};
+    }
+    return found;
+}
+
+std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::span<const V3> fitted) const {
+    std::vector<BoneWeights> skins;
+    if (flapped_.empty() || !lies_on_clothes(piece)) return skins;
+    for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
+        std::optional<FlapShares> flaps =
+            trunk_weight(piece, vertex) > 0 ? flaps_beneath(fitted[vertex]) : std::nullopt;
+        if (flaps && skins.empty()) {
+            skins.reserve(fitted.size());
+            for (std::size_t before = 0; before < vertex; ++before) {
+                skins.push_back({piece.joints[before], piece.weights[before]});
+            }
+        }
+        if (!flaps) {
+            if (!skins.empty()) skins.push_back({piece.joints[vertex], piece.weights[vertex]});
+            continue;
+        }
+        // Blended between bones that part as far as the trunk and a flap do on the ground, a bag that followed the
+        // flaps further would be crushed.
+        const float handed = flaps->front + flaps->back;
+        if (handed > CARRIED.most_to_flaps) {
+            const float kept = CARRIED.most_to_flaps / handed;
+            flaps = FlapShares{flaps->front * kept, flaps->back * kept};
+        }
+        skins.push_back(handed_to_flaps(piece, vertex, *flaps));
+    }
+    return skins;
 }
 
 bool OverClothes::carries(std::span<const Piece> item) {
@@ -157,6 +371,7 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
             std::vector<V3>& fitted = item.fitted.emplace_back();
             std::vector<Strap>& straps = item.straps.emplace_back();
             item.edges.emplace_back();
+            item.skins.emplace_back();
             if (piece.fitted) continue;
             fitted.reserve(piece.positions.size());
             for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
@@ -167,7 +382,11 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
             for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
                 straps.push_back(strap_of(piece, vertex));
             }
-            item.edges.back() = strap_edges(piece, straps);
+            // Over the shoulders a strap keeps the kit's path, and what it holds there is not lifted off.
+            const float below_shoulders = clothes_.dims.shoulder_y - CARRIED.fade;
+            item.edges.back() =
+                strap_edges(piece, straps, [&](Index vertex) { return fitted[vertex].y < below_shoulders; });
+            item.skins.back() = skins_over_flaps(piece, fitted);
         }
         const std::vector<V3> straps = strap_points(item);
         strapped.push_back(!straps.empty());
@@ -209,6 +428,10 @@ const std::vector<Known>* known_of(std::span<const Piece> item, const std::vecto
 
 const std::vector<V3>* OverClothes::Carrying::fitted_of(const Piece& piece) const {
     return known_of(item, fitted, piece);
+}
+
+const std::vector<BoneWeights>* OverClothes::Carrying::skins_of(const Piece& piece) const {
+    return known_of(item, skins, piece);
 }
 
 const std::vector<OverClothes::Strap>* OverClothes::Carrying::straps_of(const Piece& piece) const {
@@ -279,10 +502,18 @@ void OverClothes::lay_over_faces(Carrying& carrying) const {
             strap.rests = true;
             laid[vertex] = placed(piece, vertex, point, carrying);
         }
+        const auto is_strap = [&](Index vertex) { return straps[vertex].share > 0; };
+        for (const std::array<Index, 2>& edge : carrying.edges[at]) {
+            for (const Index vertex : edge) {
+                if (!is_strap(vertex)) laid[vertex] = placed(piece, vertex, carrying.fitted[at][vertex], carrying);
+            }
+        }
         lift.assign(straps.size(), 0.0f);
         for (const std::array<Index, 2>& edge : carrying.edges[at]) {
             const Index a = edge[0];
             const Index b = edge[1];
+            const float liftable_a = is_strap(a) ? 1.0f : 0.0f;
+            const float liftable_b = is_strap(b) ? 1.0f : 0.0f;
             const float from_axis_a = level_distance(laid[a]);
             const float from_axis_b = level_distance(laid[b]);
             const V3 way_a = level_way(laid[a]);
@@ -298,10 +529,12 @@ void OverClothes::lay_over_faces(Carrying& carrying) const {
                 const float carried = dot(way, level_way(point));
                 const float short_by = (reach + CARRIED.ease - distance) / std::max(carried, CARRIED.facing);
                 if (!(short_by > 0)) return;
-                // The nearer corner takes more of it: the least lift of the two that clears this point.
-                const float spread = (1 - share) * (1 - share) + share * share;
-                lift[a] = std::max(lift[a], short_by * (1 - share) / spread);
-                lift[b] = std::max(lift[b], short_by * share / spread);
+                // The nearer corner takes more of it: the least lift of the two that clears this point. What a strap
+                // holds moves as a whole and clears itself, so near it the strap's corner does not stand up for it.
+                const float spread = liftable_a * (1 - share) * (1 - share) + liftable_b * share * share;
+                if (!(spread >= CARRIED.least_spread)) return;
+                lift[a] = std::max(lift[a], liftable_a * short_by * (1 - share) / spread);
+                lift[b] = std::max(lift[b], liftable_b * short_by * share / spread);
             });
         }
         for (std::size_t vertex = 0; vertex < straps.size(); ++vertex) straps[vertex].over_faces = lift[vertex];

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "toon/body/fit.h"
@@ -19,6 +21,14 @@ namespace ithmoor::toon {
 /// trunk, and bags, sheaths and their hilts beside it, where clothes of any thickness would either bury them or leave
 /// them standing off.
 class OverClothes {
+public:
+    /// How much of a point follows the front and the back flap of a skirt.
+    struct FlapShares {
+        float front = 0;
+        float back = 0;
+    };
+
+private:
     /// How much of a vertex belongs to a strap that follows the trunk, and how far the kit has it out beyond the room
     /// that it leaves over the bare reference trunk.
     struct Strap {
@@ -57,13 +67,19 @@ public:
         std::vector<std::vector<V3>>
             fitted;  ///< Of each of its pieces from the kit, where its vertices lie on the body.
         std::vector<std::vector<Strap>> straps;  ///< Of each of its pieces, how each vertex is strapped; empty if not.
+        /// Of each of its pieces, the bones that each vertex follows where it lies on cloth that swings with a skirt;
+        /// empty where it keeps its own.
+        std::vector<std::vector<BoneWeights>> skins;
 
         /// Where the vertices of one of its pieces lie on the body, if that is known; each is fitted only once.
         [[nodiscard]] const std::vector<V3>* fitted_of(const Piece& piece) const;
 
+        /// The bones that the vertices of one of its pieces follow, if they are not the piece's own.
+        [[nodiscard]] const std::vector<BoneWeights>* skins_of(const Piece& piece) const;
+
     private:
         friend class OverClothes;
-        /// Of each of its pieces, the edges of its faces between two strapped corners.
+        /// Of each of its pieces, the edges of its faces along its straps and from them to what they hold.
         std::vector<std::vector<std::array<Index, 2>>> edges;
         /// How one of its pieces is strapped, if that is known: each vertex is looked at only once.
         [[nodiscard]] const std::vector<Strap>* straps_of(const Piece& piece) const;
@@ -119,11 +135,38 @@ private:
     /// How far from the trunk's axis anything worn reaches at a point.
     [[nodiscard]] float outermost(V3 point) const;
 
+    /// A face of the clothes that hangs from a skirt's flaps, with how much each of its corners follows each flap.
+    struct Flapped {
+        std::array<V3, 3> corners;
+        std::array<FlapShares, 3> shares;
+        float bottom;
+        float top;
+    };
+    /// The faces that swing with a skirt are looked up by height, in level bands of this height up from the ground.
+    static constexpr float FLAP_BAND = 0.02f;
+
+    /// Takes note of the faces of a sewn piece that swing with a skirt.
+    void add_flapped(const Piece& sewn);
+    [[nodiscard]] static std::size_t flap_band_of(float y);
+    /// The sector round the axis in which a point lies, of sixteen.
+    [[nodiscard]] static int flap_sector_of(V3 point);
+
+    /// How much the outermost cloth that swings with a skirt follows each flap, level out from the axis through a
+    /// point; nothing where there is none.
+    [[nodiscard]] std::optional<FlapShares> flaps_beneath(V3 point) const;
+
+    /// What a carried piece follows where it lies on a skirt: the skirt's flaps as far as the cloth under each vertex
+    /// does, so that the skirt does not swing through it; empty where it lies on none.
+    [[nodiscard]] std::vector<BoneWeights> skins_over_flaps(const Piece& piece, std::span<const V3> fitted) const;
+
     const wardrobe::Ctx& clothes_;
     const Fit& fit_;
     Dims reference_;
     std::array<ProfilePoint, 12> reference_trunk_;
     std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
+    std::vector<Flapped> flapped_;          ///< Those of them that swing with a skirt.
+    /// Which of those reach into each band, each with the sectors round the axis that it spans, one bit each.
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint16_t>>> flapped_in_band_;
 };
 
 }  // namespace ithmoor::toon

@@ -27,9 +27,13 @@ struct GridPoint {
                 round_half_away<std::int32_t>(steps.z)};
     }
 
-    [[nodiscard]] constexpr std::uint64_t hash() const {
+    [[nodiscard]] constexpr std::uint64_t hash() const { return SplitMix64::mix(packed()); }
+
+    /// The three coordinates in one number, which equal points share: what `hash` mixes, and what a key made of
+    /// several points may be built from before it is mixed once.
+    [[nodiscard]] constexpr std::uint64_t packed() const {
         const auto bits = [](std::int32_t steps) { return wrap<std::uint64_t>(steps); };
-        return SplitMix64::mix(bits(x) + (bits(y) << 21) + (bits(z) << 42));
+        return bits(x) + (bits(y) << 21) + (bits(z) << 42);
     }
 
     // NOLINTNEXTLINE(modernize-use-nullptr): the check trips over the 0 that a defaulted ordering compares with.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "toon/math/scalar.h"
 
 namespace ithmoor::toon::geo {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 /// Faces that meet at less than 58 degrees are smoothed together; this is its cosine, worked out in double and
 /// rounded once, which gives the same float under any maths library.
 const float CREASE_COSINE = static_cast<float>(std::cos(58 * std::numbers::pi / 180));
-constexpr float CANCELLED_LENGTH = 1e-14f;
 
 /// An edge's unit directions from either end. One without length points up from both.
 struct Edge {
@@ -53,14 +51,17 @@ V3 Normals::creased(std::size_t triangle, Index vertex) const {
         const Corner& corner = corners_[at];
         if (dot(own, corner.face_normal) >= CREASE_COSINE) sum += corner.weighted;
     }
-    return dot(sum, sum) > square(CANCELLED_LENGTH) ? sum : own;
+    return dot(sum, sum) > CANCELLED_SQUARED ? sum : own;
 }
 
 void Normals::settle(Point& point) const {
     const auto first = corners_.begin() + point.first_corner;
     const auto end = corners_.begin() + point.end_corner;
+    // A face normal that does not smooth with itself, being no unit vector, smooths with no other either, so it needs
+    // looking at alone only where no other face meets it.
+    if (end - first == 1 && !(dot(first->face_normal, first->face_normal) >= CREASE_COSINE)) return;
     for (auto one = first; one != end; ++one) {
-        for (auto other = one; other != end; ++other) {
+        for (auto other = one + 1; other != end; ++other) {
             if (!(dot(one->face_normal, other->face_normal) >= CREASE_COSINE)) return;
         }
     }

@@ -27,7 +27,17 @@ public:
     /// triangle, weighted by their angles there. Sharper edges stay hard.
     [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
 
+    /// Whether `creased` is the same at every triangle round a vertex, as it is where they all smooth together.
+    [[nodiscard]] bool creased_alike_round(Index vertex) const {
+        const Point& point = points_[point_of_[vertex]];
+        // A settled point has let its corners go; where their sum cancels, each triangle keeps its own normal instead.
+        return point.first_corner == point.end_corner && dot(point.creased_sum, point.creased_sum) > CANCELLED_SQUARED;
+    }
+
 private:
+    /// A sum of normals shorter than 1e-14 has cancelled out; this is that length squared.
+    static constexpr float CANCELLED_SQUARED = 1e-14f * 1e-14f;
+
     /// Kept small: a figure has tens of thousands, and each is read for every corner round it.
     struct Point {
         V3 area_sum;

@@ -45,6 +45,13 @@ void Sink::add_skinned(const Geo& geo, Ink ink, std::span<const Joints> bones, s
     push_with(geo, std::nullopt, {}, ink, [&](Index vertex) { return BoneWeights{bones[vertex], weights[vertex]}; });
 }
 
+// Inline: it is asked of every triangle.
+inline bool Sink::has_area(const Triangle& triangle) const {
+    const auto [a, b, c] = triangle;
+    return length(area_vector(vertices_[a].place.position, vertices_[b].place.position, vertices_[c].place.position)) >=
+           NEGLIGIBLE_AREA;
+}
+
 void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& transform, Ink ink, const SkinOf& skin_of) {
     const M3 normal_basis = transform.basis.inverse_transpose().value_or(transform.basis);
     const bool outlined = ink == Ink::On && level_ != Level::Far;
@@ -72,26 +79,23 @@ void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4&
         const Colour colour = paint.value_or(vertex < geo.colours.size() ? geo.colours[vertex] : UNPAINTED);
         const float sway = vertex < geo.sway.size() ? geo.sway[vertex] : 0;
         vertices_.push_back({
-            .position = transform * geo.positions[vertex],
+            .place = Welder::Place::of(transform * geo.positions[vertex]),
             .colour = {colour.x, colour.y, colour.z, 1 - sway},
             .skin = skin_of(vertex),
             .sway = sway,
+            .one_normal = normals_.creased_alike_round(vertex),
         });
     }
 }
 
-bool Sink::has_area(const Triangle& triangle) const {
-    const auto [a, b, c] = triangle;
-    return length(area_vector(vertices_[a].position, vertices_[b].position, vertices_[c].position)) >= NEGLIGIBLE_AREA;
-}
-
 Index Sink::body_corner(std::size_t triangle, Index corner, const M3& normal_basis) {
     Vertex& vertex = vertices_[corner];
+    if (vertex.one_normal && vertex.body_index != NOT_WELDED) return vertex.body_index;
     const V3 normal = normals_.creased(triangle, corner);
     if (vertex.body_index == NOT_WELDED || normal != vertex.last_normal) {
         vertex.last_normal = normal;
         vertex.body_index =
-            body_.vertex(vertex.position, normalised(normal_basis * normalised(normal)), vertex.colour, vertex.skin);
+            body_.vertex_at(vertex.place, normalised(normal_basis * normalised(normal)), vertex.colour, vertex.skin);
     }
     return vertex.body_index;
 }
@@ -101,7 +105,7 @@ Index Sink::ink_corner(Index corner, const M3& normal_basis) {
     if (vertex.ink_index == NOT_WELDED) {
         const V3 normal = normalised(normal_basis * normalised(normals_.smooth(corner)));
         vertex.ink_index =
-            ink_.vertex(vertex.position, normal, {stroke_width(vertex.position), vertex.sway, 0, 1}, vertex.skin);
+            ink_.vertex_at(vertex.place, normal, {stroke_width(vertex.place.position), vertex.sway, 0, 1}, vertex.skin);
     }
     return vertex.ink_index;
 }

@@ -48,11 +48,12 @@ private:
     /// A vertex of the part being added. Some six corners share it, nearly always with the same normal, so it remembers
     /// what it was last welded to.
     struct Vertex {
-        V3 position;
+        Welder::Place place;
         Rgba colour;
         BoneWeights skin;
         float sway = 0;
         V3 last_normal;
+        bool one_normal = false;  ///< The same at every corner, so welded once.
         Index body_index = NOT_WELDED;
         Index ink_index = NOT_WELDED;
     };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/numeric.h"
+#include "base/splitmix.h"
 #include "toon/geometry/grid.h"
 
 namespace ithmoor::toon {
@@ -14,7 +15,7 @@ namespace {
 /// A closed surface has about two triangles for each vertex.
 constexpr std::size_t INDICES_PER_VERTEX = 6;
 
-GridPoint position_key(V3 position) { return GridPoint::nearest(position, GridPoint::FINE); }
+GridPoint position_key(V3 position) { return Welder::Place::of(position).step; }
 GridPoint normal_key(V3 normal) { return GridPoint::nearest(normal, 1000); }
 auto colour_key(const Rgba& colour) { return std::bit_cast<std::array<std::uint32_t, 4>>(colour); }
 
@@ -34,13 +35,21 @@ Welder::Welder(std::size_t expected_vertices) {
     weld_.reset(expected_vertices);
 }
 
-Index Welder::vertex(V3 position, V3 normal, const Rgba& colour, const BoneWeights& skin) {
-    const GridPoint place = position_key(position);
+Index Welder::vertex_at(const Place& place, V3 normal, const Rgba& colour, const BoneWeights& skin) {
+    const V3 position = place.position;
+    const GridPoint& step = place.step;
     const GridPoint direction = normal_key(normal);
     // Vertices that differ in nothing but colour or skin are too rare to be worth hashing apart.
-    const Index index = weld_.number_of(wrap<std::uint32_t>(place.hash() + 3 * direction.hash()), [&](Index earlier) {
-        return position_key(buf_.positions[earlier]) == place && normal_key(buf_.normals[earlier]) == direction &&
-               colour_key(buf_.colours[earlier]) == colour_key(colour) && buf_.bones[earlier] == skin.joints &&
+    // Which vertex a new one is welded to does not hang on the hash, so the two keys are mixed as one.
+    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15;  // Odd, with its bits spread evenly.
+    const std::uint64_t hash = SplitMix64::mix(step.packed() + SPREAD * direction.packed());
+    const Index index = weld_.number_of(wrap<std::uint32_t>(hash), [&](Index earlier) {
+        // Most that are the same are so exactly, and then their keys need not be worked out again.
+        const V3 earlier_position = buf_.positions[earlier];
+        const V3 earlier_normal = buf_.normals[earlier];
+        return colour_key(buf_.colours[earlier]) == colour_key(colour) && buf_.bones[earlier] == skin.joints &&
+               (earlier_position == position || position_key(earlier_position) == step) &&
+               (earlier_normal == normal || normal_key(earlier_normal) == direction) &&
                std::equal(skin.weights.begin(), skin.weights.end(), buf_.weights[earlier].begin(), is_same_weight);
     });
     if (index == buf_.positions.size()) {

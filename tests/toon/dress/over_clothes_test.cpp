@@ -87,14 +87,16 @@ TEST(OverClothes, LaysTheShieldsStrapOnTheTabardOfEveryBuild) {
     }
 }
 
-/// An open tube round the trunk's axis, sewn onto the trunk, its corners `radius` out.
-Piece sewn_tube(float radius, float bottom, float top, int sides = 24) {
+/// An open tube round the trunk's axis, sewn onto the trunk, its corners `radius` out; its bottom edge may hang from
+/// other bones, as a skirt's hem does.
+Piece sewn_tube(float radius, float bottom, float top, int sides = 24,
+                BoneWeights hem = BoneWeights::rigid(Bone::Body)) {
     Piece piece{.fitted = true};
     for (int side = 0; side < sides; ++side) {
         const float angle = TAU * fraction(side, sides);
         for (const float y : {bottom, top}) {
             piece.add_vertex({radius * std::cos(angle), y, radius * std::sin(angle)}, WHITE, Zone::Main,
-                             BoneWeights::rigid(Bone::Body));
+                             y == bottom ? hem : BoneWeights::rigid(Bone::Body));
         }
     }
     for (int side = 0; side < sides; ++side) {
@@ -250,6 +252,54 @@ TEST(OverClothes, MovesABagOnTheBackAsAWholeOutOverTheClothes) {
             EXPECT_GT(std::hypot(placed.x, placed.z), thick) << name << ", corner " << vertex;
         }
         EXPECT_EQ(carried.moved({&cloth, 1}), V3{}) << "what is sewn does not move";
+    }
+}
+
+TEST(OverClothes, LetsABagOnASkirtSwingWithItsFlapsAsFarAsTheClothUnderItDoesAndKeepsItWhole) {
+    const Look look{.build = 120};
+    const Measurements measured = Measurements::of(look);
+    const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
+    const Fit fit(look.frame(), measured.dims);
+    const float y = fit.ref_dims.hip_y;
+    const Piece bag = kit_box({0, y, 0.3f}, {0.2f, 0.16f, 0.06f});
+    std::vector<V3> fitted;
+    for (std::size_t vertex = 0; vertex < bag.positions.size(); ++vertex)
+        fitted.push_back(dress::fitted(fit, bag, vertex));
+    const auto [low, high] = std::minmax_element(fitted.begin(), fitted.end(), [](V3 a, V3 b) { return a.y < b.y; });
+
+    // A skirt under the bag that hangs from its back flap more and more towards its hem, which is far below.
+    const float top = high->y + 0.07f;
+    const float hem = low->y - 0.42f;
+    const Piece skirt = sewn_tube(0.2f, hem, top, 24, BoneWeights::rigid(Bone::FlapBack));
+    const Piece trunk = sewn_tube(0.2f, hem, top);
+    for (const bool on_skirt : {true, false}) {
+        OverClothes carried(clothes, fit);
+        carried.wear({on_skirt ? &skirt : &trunk, 1});
+        const OverClothes::Carrying carrying = carried.carrying({&bag, 1});
+        const std::vector<BoneWeights>* skins = carrying.skins_of(carrying.item.front());
+        if (!on_skirt) {
+            EXPECT_EQ(skins, nullptr) << "on cloth that only the trunk moves it keeps its own";
+            continue;
+        }
+        ASSERT_NE(skins, nullptr);
+        bool followed_all_the_way = false;
+        bool held_back = false;
+        for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
+            const float under = (top - fitted[vertex].y) / (top - hem);
+            const float share = std::min(under, 0.3f);
+            followed_all_the_way = followed_all_the_way || under < 0.3f;
+            held_back = held_back || under > 0.3f;
+            const BoneWeights& skin = (*skins)[vertex];
+            float back = 0;
+            float body = 0;
+            for (std::size_t slot = 0; slot < skin.joints.size(); ++slot) {
+                if (skin.joints[slot] == Bone::FlapBack) back += skin.weights[slot];
+                if (skin.joints[slot] == Bone::Body) body += skin.weights[slot];
+            }
+            EXPECT_NEAR(back, share, 1e-4f) << "corner " << vertex << " at y " << fitted[vertex].y;
+            EXPECT_NEAR(body, 1 - share, 1e-4f) << "corner " << vertex;
+        }
+        EXPECT_TRUE(followed_all_the_way && held_back) << "both the bag's upper and lower corners are tried";
     }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "toon/geometry/egg.h"
 #include "toon/geometry/grid.h"
@@ -172,6 +174,31 @@ TEST(Normals, CreasedSumTheFacesThatBendLittleFromEachCornersOwnWhetherOrNotTheP
         for (std::size_t triangle = 0; triangle < triangle_count(geo.indices); ++triangle) {
             for (const Index vertex : triangle_at(geo.indices, triangle)) {
                 EXPECT_THAT(normals.creased(triangle, vertex), IsNear(creased_by_hand(geo, triangle, vertex), 1e-5f))
+                    << "triangle " << triangle << ", vertex " << vertex << " of " << geo.positions.size();
+            }
+        }
+    }
+}
+
+TEST(Normals, AreAlikeRoundAVertexOnlyWhereTheCreasedNormalIsTheSameAtEachOfItsTriangles) {
+    // Every corner of a box is sharp and every point of a fine ball smooth; a coarse ball and a cone have both.
+    struct Case {
+        Geo geo;
+        std::optional<bool> everywhere;  ///< Whether all vertices are alike round, or none, when that is known.
+    };
+    for (const auto& [geo, everywhere] : {Case{geo::box_geo(), false}, Case{geo::sphere(16, 8), true},
+                                          Case{geo::sphere(5, 3), {}}, Case{geo::cone(6), {}}}) {
+        geo::Normals normals;
+        normals.measure(geo.positions, geo.indices);
+        std::map<Index, V3> first_seen;
+        for (std::size_t triangle = 0; triangle < triangle_count(geo.indices); ++triangle) {
+            for (const Index vertex : triangle_at(geo.indices, triangle)) {
+                if (everywhere) {
+                    EXPECT_EQ(normals.creased_alike_round(vertex), *everywhere) << "vertex " << vertex;
+                }
+                if (!normals.creased_alike_round(vertex)) continue;
+                const V3 creased = normals.creased(triangle, vertex);
+                EXPECT_EQ(first_seen.try_emplace(vertex, creased).first->second, creased)
                     << "triangle " << triangle << ", vertex " << vertex << " of " << geo.positions.size();
             }
         }
