@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -217,6 +218,80 @@ Carried carried_by(const RigInfo& rig, const LimbProbe& point, Bone bone, const 
     return carried;
 }
 
+/// How high above the ground a point of the cloth lies as the cloth swings back by b about its pivot: a fixed part
+/// plus `along` cos b + `across` sin b (see `swings_to_lift`).
+struct SwungHeight {
+    float fixed;
+    float along;
+    float across;
+
+    [[nodiscard]] float at(float cosine, float sine) const { return fixed + along * cosine + across * sine; }
+};
+
+SwungHeight swung_height(const M4& body, V3 pivot, V3 point) {
+    const V3 up = body.basis.rows[1];
+    const V3 offset = point - pivot;
+    return {.fixed = body.origin.y + dot(up, pivot) + up.x * offset.x,
+            .along = up.y * offset.y + up.z * offset.z,
+            .across = up.y * offset.z - up.z * offset.y};
+}
+
+/// The points of a cloth that come nearest the ground, each as its height changes with the swing.
+class SwungCloth {
+public:
+    void add(const SwungHeight& point) {
+        if (count_ < points_.size()) points_[count_++] = point;
+    }
+
+    /// The height of the lowest point once swung back by `swing`.
+    [[nodiscard]] float lowest(float swing) const {
+        // Mostly the cloth is asked to hang as it does.
+        const float cosine = swing == 0 ? 1 : std::cos(swing);
+        const float sine = swing == 0 ? 0 : std::sin(swing);
+        float lowest = std::numeric_limits<float>::infinity();
+        for (std::size_t at = 0; at < count_; ++at) lowest = std::min(lowest, points_[at].at(cosine, sine));
+        return lowest;
+    }
+
+    [[nodiscard]] bool empty() const { return count_ == 0; }
+
+private:
+    // The hem's points, one for each way that the survey looks, and the corners of the rear.
+    std::array<SwungHeight, 24> points_;  // Only the first `count_` are set.
+    std::size_t count_ = 0;
+};
+
+/// Steps of the search over the swing, from a quarter turn forwards to a quarter turn back, and rounds that narrow
+/// down the step found.
+constexpr int SWING_STEPS = 30;
+constexpr int NARROWING_ROUNDS = 6;
+
+float swing_at_step(int step) { return PI * (static_cast<float>(step) / SWING_STEPS - 0.5f); }
+
+/// Between `clear`, where the cloth keeps `height`, and `short_of`, where it does not, where it begins to.
+float edge_of_clearing(const SwungCloth& cloth, float height, float clear, float short_of) {
+    for (int round = 0; round < NARROWING_ROUNDS; ++round) {
+        const float middle = (clear + short_of) / 2;
+        (cloth.lowest(middle) >= height ? clear : short_of) = middle;
+    }
+    return clear;
+}
+
+/// Near the step `best`, the swing that holds the lowest point highest.
+float highest_lowest(const SwungCloth& cloth, int best) {
+    float from = swing_at_step(std::max(best - 1, 0));
+    float to = swing_at_step(std::min(best + 1, SWING_STEPS));
+    for (int round = 0; round < NARROWING_ROUNDS; ++round) {
+        const float third = (to - from) / 3;
+        if (cloth.lowest(from + third) < cloth.lowest(to - third)) {
+            from += third;
+        } else {
+            to -= third;
+        }
+    }
+    return (from + to) / 2;
+}
+
 }  // namespace
 
 void clear_arms(Pose& pose, const RigInfo& rig) {
@@ -290,6 +365,53 @@ float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbPro
         swing = std::max(swing, back_swing_to_lift(body, pivot, at_rest, HEM_CLEARANCE - gathered));
     }
     return swing;
+}
+
+float swing_clearing_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem,
+                            const std::optional<Bounds>& cloth, const M4& body, float gathered, float swing,
+                            bool forwards) {
+    const V3 pivot = swing_pivot(rig, bone);
+    SwungCloth swung;
+    for (const LimbProbe& point : hem) {
+        // At rest, each of its bones puts it in the same place.
+        swung.add(swung_height(body, pivot, rig.skel.rests[point.joints[0]] * point.offsets[0]));
+    }
+    if (cloth) {
+        for (const V3 corner : bottom_corners(*cloth)) swung.add(swung_height(body, pivot, corner));
+    }
+    const float height = HEM_CLEARANCE - gathered;
+    if (swung.empty() || swung.lowest(swing) >= height) return swing;
+
+    // Parts of the cloth may ask for a swing back and others for one forwards at the same time, and a rigid bone can do
+    // only one: the swing nearest the one asked for that keeps it all clear, or else the one that keeps it clearest.
+    // It keeps to the way it is asked to swing: a cloak tipped forwards under a body that sits upright would soon have
+    // to swing all the way back, through the ground, as the body sinks further, and one laid back under a body that
+    // falls back would have to come all the way forwards.
+    const auto nearer = [&](float each, std::optional<int> than) {
+        if (!than) return true;
+        const float other = swing_at_step(*than);
+        const bool each_keeps_way = (each < 0) == forwards || each == 0;
+        const bool other_keeps_way = (other < 0) == forwards || other == 0;
+        if (each_keeps_way != other_keeps_way) return each_keeps_way;
+        return std::abs(each - swing) < std::abs(other - swing);
+    };
+    std::optional<int> nearest_clear;
+    int best = 0;
+    float best_lowest = -std::numeric_limits<float>::infinity();
+    for (int step = 0; step <= SWING_STEPS; ++step) {
+        const float each = swing_at_step(step);
+        const float lowest = swung.lowest(each);
+        if (lowest > best_lowest) {
+            best_lowest = lowest;
+            best = step;
+        }
+        if (lowest >= height && nearer(each, nearest_clear)) nearest_clear = step;
+    }
+    if (!nearest_clear) return highest_lowest(swung, best);
+    const float clear = swing_at_step(*nearest_clear);
+    const float toward =
+        clear < swing ? std::min(clear + PI / SWING_STEPS, swing) : std::max(clear - PI / SWING_STEPS, swing);
+    return edge_of_clearing(swung, height, clear, toward);
 }
 
 float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,

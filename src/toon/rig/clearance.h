@@ -38,6 +38,14 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 /// tips back onto it; 0 while none would help.
 [[nodiscard]] float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body);
 
+/// The swing back, in radians (forwards where negative), of the cloth that hangs from `bone`, nearest to `swing`, that
+/// keeps both the points of its hem and the bottom of its rear off the ground once it is gathered up by `gathered`
+/// metres; where none does, the one that keeps the lowest of them highest. `swing` itself while it keeps them clear.
+/// A swing the way that `forwards` says, forwards or back, is taken before a nearer one the other way.
+[[nodiscard]] float swing_clearing_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem,
+                                          const std::optional<Bounds>& cloth, const M4& body, float gathered,
+                                          float swing, bool forwards);
+
 /// Where a bone that cloth hangs from is placed, in the figure's space.
 struct Placed {
     Bone bone;

@@ -61,11 +61,16 @@ void fold(Pose& pose, float down) {
 
 void collapse(Pose& pose, const Anim& anim) {
     const Dims& dims = anim.dims;
+    // How high the hips are in the pose that the figure goes down from. Sitting on the ground, they rest on the seat,
+    // higher than the soles of the folding legs alone would leave them, so they move from there to where the legs leave
+    // them as it kneels, and never lower, rather than drop the seat into the ground at once.
+    const float own_height = pose.shift.y + (joint_rotation(pose.body) * (UP * dims.hip_y)).y;
     fold(pose, anim.down);
     const float tip = square(smoothstep((anim.down - 0.3f) / 0.7f));
 
     // The body bone turns about the feet; this shift makes it turn about the hips.
-    const float kneeling_height = dims.hip_y - std::max(lowest_sole(dims, anim.gear.outline, pose), 0.0f);
+    const float on_soles = dims.hip_y - std::max(lowest_sole(dims, anim.gear.outline, pose), 0.0f);
+    const float kneeling_height = std::max(on_soles, lerp(own_height, on_soles, smoothstep(2 * anim.down)));
     const float lying_height = lying_hip_height(dims) + anim.lying_lift;
     const V3 hips{0, lerp(kneeling_height, lying_height, tip), 0.2f * tip};
     pose.shift = hips - joint_rotation(pose.body) * (UP * dims.hip_y);

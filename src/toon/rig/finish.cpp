@@ -29,6 +29,8 @@ constexpr float CLOAK_GATHERING_RATE = 2;
 constexpr float CLOAK_OVER_SKIRT = 0.5f;
 /// How far back a cloak lies, in radians, once it is no longer tipped forwards under a falling body.
 constexpr float TIPPED_LAID_BACK = 0.2f;
+/// How far from lying down the body begins to settle onto its cloak, as a share of being down.
+constexpr float SETTLING_ONTO_CLOAK = 0.2f;
 const V3 BLADE_AT_REST = normalised({0, -0.85f, -0.52f});  ///< As the kit's sword lies in a hanging hand.
 
 void turn_joints(BoneFrame& frame, const Pose& pose) {
@@ -81,17 +83,27 @@ float eased(float from, float to, float most) { return from + std::clamp(to - fr
 /// How far the ground asks a cloak to swing back from the shoulder blades, in radians, or forwards where negative, when
 /// it is streamed as `streamed` says and gathered up by `gathered`, over a skirt that the ground swings back by
 /// `skirt_lift`.
-float ground_swing(const Anim& anim, const M4& streamed, float gathered, float skirt_lift) {
+float ground_swing(const Anim& anim, const M4& body, const M4& streamed, float gathered, float skirt_lift) {
     // Over a skirt that the ground swings back, it lies back too, or the skirt would come through it.
     const float back = std::max(
         {rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed, gathered),
          (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed, gathered),
          CLOAK_OVER_SKIRT * skirt_lift});
-    // As the body falls back onto it, the cloak is tipped forwards under the legs: most half way down, and not at all
-    // once the figure lies as high as all that it wears asks. What the ground lays back is not tipped forwards as well.
-    const float falling = 4 * anim.down * (1 - anim.down);
+    // As the body falls back onto it, the cloak is tipped forwards under the legs: most as the body has tipped half way
+    // over, and not at all while it is upright or once it lies. What the ground lays back is not tipped forwards as
+    // well.
+    const float tipped = clamp01(1 - body.basis.rows[1].y);
+    const float falling = 4 * tipped * (1 - tipped);
     const float forward = falling * rig::tip_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed);
-    return back + forward * (1 - smoothstep(back / TIPPED_LAID_BACK));
+    const float swing = back + forward * (1 - smoothstep(back / TIPPED_LAID_BACK));
+    // What the ground asks beyond that, it asks backwards, or forwards under a body that leans back onto it; less so as
+    // the body comes to lie on the cloak, which then stays as the back holds it.
+    const float clearing = smoothstep((1 - anim.down) / SETTLING_ONTO_CLOAK);
+    if (clearing <= 0) return swing;
+    const bool leaning_back = body.basis.rows[1].z < 0;
+    const float cleared = rig::swing_clearing_ground(anim, Bone::Cloak, anim.gear.cloak_hem, anim.gear.back.cloak,
+                                                     streamed, gathered, swing, leaning_back);
+    return lerp(swing, cleared, clearing);
 }
 
 /// How the cloak hangs in the body's space.
@@ -111,7 +123,7 @@ HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, f
     // What can be gathered up need not be laid back for. Once the figure lies on its cloak, it stays as its back holds
     // it, and is gathered up no more.
     const float gathered = anim.gear.cloak_hem.empty() ? 0 : MOST_CLOAK_RAISE * (1 - anim.down);
-    const float wanted = ground_swing(anim, streamed, gathered, skirt_lift);
+    const float wanted = ground_swing(anim, body, streamed, gathered, skirt_lift);
     const float laid_back = held ? eased(held->laid_back, wanted, CLOAK_LAYING_RATE * dt) : wanted;
     const M4 cloth = laid_back != 0
                          ? streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak))

@@ -90,6 +90,21 @@ TEST(Ground, ACloakUnderADownedFigureStaysOutOfTheGround) {
     }
 }
 
+TEST(Ground, AFigureThatFallsFromSittingOnTheGroundDoesNotDropIntoIt) {
+    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
+        for (const Look& look : {look_of(build, {}), look_of(build, {"Hose", "Shoes"})}) {
+            const Figure dressed = figure(look, {Level::Near});
+            Anim anim(rig_info(look, {}), look.seed());
+            for (int frame = 0; frame < 200; ++frame) (void)anim.update(0.01f, {.stance = Stance::OnGround}, {});
+            // As it begins to kneel, before it tips over.
+            for (int frame = 0; frame < 20; ++frame) {
+                EXPECT_GE(lowest_in(dressed, anim.update(0.01f, {.down = true}, {})), -SINKS)
+                    << "build " << int{build} << ", " << look.worn.size() << " worn, frame " << frame;
+            }
+        }
+    }
+}
+
 TEST(Ground, NeitherASkirtNorTheSeatOfWhatIsWornGoesIntoTheGroundAsTheFigureSits) {
     const RigInput stances[] = {{.stance = Stance::Seated}, {.stance = Stance::OnGround}};
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
@@ -132,6 +147,7 @@ struct Spell {
 struct Change {
     const char* name;
     std::vector<Spell> spells;
+    float most_deeper = 0;  ///< How much further below the ground than the rest of the figure the cloak may reach.
 };
 
 /// The worst of what a cloak does from frame to frame over a change.
@@ -171,19 +187,29 @@ CloakTrace trace_cloak(const Look& look, const Change& change, const Figure* dre
 /// Radians in a frame of 10 ms: the cloth may follow the body briskly, but never in one jump.
 constexpr float MOST_TURN = 0.12f;
 
-TEST(Ground, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownAndGetsUp) {
+TEST(Ground, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownFallsAndGetsUp) {
+    const RigInput running{.moved = 0.06f, .speed = 6};
+    // Cloth gathered up and laid back a little later than the body moves. As a runner falls, the cloak's rear is caught
+    // between the ground and the body tipping back onto it. Getting up from lying to sitting on the ground, the seat
+    // sinks faster than the cloak may lie back without a jump.
     const Change changes[] = {
-        {"sits on a seat and stands", {{{}, 50}, {{.stance = Stance::Seated}, 200}, {{}, 200}}},
-        {"sits on the ground and stands", {{{}, 50}, {{.stance = Stance::OnGround}, 200}, {{}, 200}}},
+        {"sits on a seat and stands", {{{}, 50}, {{.stance = Stance::Seated}, 200}, {{}, 200}}, 0.02f},
+        {"sits on the ground and stands", {{{}, 50}, {{.stance = Stance::OnGround}, 200}, {{}, 200}}, 0.02f},
+        {"falls and gets up", {{{}, 50}, {{.down = true}, 200}, {{}, 200}}, 0.02f},
+        {"falls from a seat and sits again",
+         {{{.stance = Stance::Seated}, 200}, {{.down = true}, 200}, {{.stance = Stance::Seated}, 200}},
+         0.02f},
+        {"falls as it runs", {{running, 200}, {{.moved = 0.06f, .speed = 6, .down = true}, 200}}, 0.045f},
+        {"falls from the ground and sits again",
+         {{{.stance = Stance::OnGround}, 200}, {{.down = true}, 200}, {{.stance = Stance::OnGround}, 200}},
+         0.13f},
     };
-    // Cloth gathered up and laid back a little later than the body moves.
-    constexpr float MOST_DEEPER = 0.02f;
     for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
         for (const Look& look : {look_of(build, {"Cloak", "Hose"}), look_of(build, {"Cloak", "Robe", "Hood"})}) {
             const Figure dressed = figure(look, {Level::Near});
             for (const Change& change : changes) {
                 const CloakTrace trace = trace_cloak(look, change, &dressed);
-                EXPECT_LE(trace.deeper, MOST_DEEPER)
+                EXPECT_LE(trace.deeper, change.most_deeper)
                     << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
                 EXPECT_LE(trace.turn, MOST_TURN)
                     << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
