@@ -24,9 +24,9 @@ constexpr float MOST_CLOAK_RAISE = 0.13f;
 /// second: as fast as the body sits down, but no faster.
 constexpr float CLOAK_LAYING_RATE = 10;
 constexpr float CLOAK_GATHERING_RATE = 2;
-/// How far back a cloak lies for each radian that the ground swings a skirt under it back. Swung from the shoulder
-/// blades, it moves back at the skirt's hem about twice as far for each radian as the skirt does from the hips.
-constexpr float CLOAK_OVER_SKIRT = 0.5f;
+/// How far back a cloak lies for each radian that the ground swings the back flap under it back. Swung from the
+/// shoulder blades, it moves back at the flap's hem about twice as far for each radian as the flap does from the hips.
+constexpr float CLOAK_OVER_FLAP = 0.5f;
 /// How far back a cloak lies, in radians, once it is no longer tipped forwards under a falling body.
 constexpr float TIPPED_LAID_BACK = 0.2f;
 /// How far from lying down the body begins to settle onto its cloak, as a share of being down.
@@ -81,14 +81,14 @@ M3 cloak_stream(const Anim& anim, bool drawn) {
 float eased(float from, float to, float most) { return from + std::clamp(to - from, -most, most); }
 
 /// How far the ground asks a cloak to swing back from the shoulder blades, in radians, or forwards where negative, when
-/// it is streamed as `streamed` says and gathered up by `gathered`, over a skirt that the ground swings back by
-/// `skirt_lift`.
-float ground_swing(const Anim& anim, const M4& body, const M4& streamed, float gathered, float skirt_lift) {
-    // Over a skirt that the ground swings back, it lies back too, or the skirt would come through it.
+/// it is streamed as `streamed` says and gathered up by `gathered`, over a back flap that the ground swings back by
+/// `flap_lift`.
+float ground_swing(const Anim& anim, const M4& body, const M4& streamed, float gathered, float flap_lift) {
+    // Over a back flap that the ground swings back, it lies back too, or the flap would come through it.
     const float back = std::max(
         {rig::lift_off_ground(anim, Bone::Cloak, anim.gear.back.cloak, streamed, gathered),
          (1 - anim.down) * rig::lift_hem_off_ground(anim, Bone::Cloak, anim.gear.cloak_hem, streamed, gathered),
-         CLOAK_OVER_SKIRT * skirt_lift});
+         CLOAK_OVER_FLAP * flap_lift});
     // As the body falls back onto it, the cloak is tipped forwards under the legs: most as the body has tipped half way
     // over, and not at all while it is upright or once it lies. What the ground lays back is not tipped forwards as
     // well.
@@ -112,10 +112,10 @@ struct HungCloak {
     V3 joint;  ///< Where its bone's joint is.
 };
 
-/// `body` places the trunk, and `skirt_lift` is how far the ground swings the back of a skirt back. The cloak streams
+/// `body` places the trunk, and `flap_lift` is how far the ground swings the back flap back. The cloak streams
 /// from its joint, and swings back or forwards from where it leaves the shoulder blades and is gathered up as far as
 /// the ground that its hem would reach asks, following the body briskly but never in one jump.
-HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, float dt) {
+HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float flap_lift, float dt) {
     const V3 joint = anim.skel.offsets[Bone::Cloak];
     const M4 streaming = rig::turned_about(cloak_stream(anim, drawn), joint);
     const M4 streamed = body * streaming;
@@ -123,7 +123,7 @@ HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, f
     // What can be gathered up need not be laid back for. Once the figure lies on its cloak, it stays as its back holds
     // it, and is gathered up no more.
     const float gathered = anim.gear.cloak_hem.empty() ? 0 : MOST_CLOAK_RAISE * (1 - anim.down);
-    const float wanted = ground_swing(anim, body, streamed, gathered, skirt_lift);
+    const float wanted = ground_swing(anim, body, streamed, gathered, flap_lift);
     const float laid_back = held ? eased(held->laid_back, wanted, CLOAK_LAYING_RATE * dt) : wanted;
     const M4 cloth = laid_back != 0
                          ? streaming * rig::turned_about(M3::about_x(-laid_back), rig::swing_pivot(anim, Bone::Cloak))
@@ -148,11 +148,12 @@ void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body,
     // Folded about the front of the trunk rather than its joint.
     const M4 folded{.basis = front_flap,
                     .origin = front_joint + rig::turned_about(front_flap, anim.gear.front_fold - front_joint).origin};
-    const M4 rear = rig::hang_back_flap(anim, back_flap_angle(anim, pose, lift), body, body * folded);
+    const M4 front_placed = body * folded;
+    const M4 rear = rig::hang_back_flap(anim, back_flap_angle(anim, pose, lift), body, front_placed);
     const HungCloak cloak = hang_cloak(anim, body, drawn, lift, dt);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
-        const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, body * folded}, {Bone::FlapBack, body * rear}}};
+        const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, front_placed}, {Bone::FlapBack, body * rear}}};
         const float raise = rig::raise_off_ground(anim, anim.gear.front_hem, Bone::FlapFront, body, flaps);
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
