@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -204,6 +206,59 @@ float needed(const ClothesReach& reach, V3 at, V3 out) {
 
 }  // namespace
 
+/// How the kit's pieces are strapped over the reference trunk of their frame, each found once, by whichever thread
+/// first needs it. Only pieces noted as the kit's are kept: those alone are sure to stay where they are and as they
+/// are.
+class OverClothes::KitStraps {
+public:
+    void note(std::span<const Piece> item) {
+        const std::lock_guard lock(mutex_);
+        for (const Piece& piece : item) {
+            if (lies_on_clothes(piece)) known_.try_emplace(&piece);
+        }
+    }
+
+    /// Whether the piece is the kit's; `found` is then what was kept of it over `reference`, if anything.
+    bool find(const Piece& piece, const Dims& reference, const std::vector<Strap>*& found) {
+        const std::lock_guard lock(mutex_);
+        const auto entry = known_.find(&piece);
+        if (entry == known_.end()) return false;
+        found = kept_over(entry->second, reference);
+        return true;
+    }
+
+    /// Keeps what was measured of a piece of the kit, unless another thread was first.
+    const std::vector<Strap>* keep(const Piece& piece, const Dims& reference, std::vector<Strap> measured) {
+        const std::lock_guard lock(mutex_);
+        Entry& entry = known_[&piece];
+        if (!entry.straps) entry = {reference, std::make_unique<const std::vector<Strap>>(std::move(measured))};
+        return kept_over(entry, reference);
+    }
+
+private:
+    struct Entry {
+        Dims reference{};
+        std::unique_ptr<const std::vector<Strap>> straps;  ///< Never replaced once there, so it may be read unlocked.
+    };
+
+    /// A piece is only ever fitted from the reference body of its own frame, but what is kept must fit the body asked
+    /// about in any case.
+    static const std::vector<Strap>* kept_over(const Entry& entry, const Dims& reference) {
+        return entry.straps && entry.reference == reference ? entry.straps.get() : nullptr;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<const Piece*, Entry> known_;
+};
+
+OverClothes::KitStraps& OverClothes::kit_straps() {
+    // Threads use it, so it is never destroyed.
+    static auto* const straps = new KitStraps;
+    return *straps;
+}
+
+void OverClothes::borrowed_from_kit(std::span<const Piece> item) { kit_straps().note(item); }
+
 OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
@@ -362,11 +417,17 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     std::vector<Carrying> carried(items.size());
     if (worn_.empty()) return carried;
     std::vector<std::optional<Hanging>> hanging;
+    hanging.reserve(items.size());
     std::vector<bool> strapped;
+    strapped.reserve(items.size());
     std::vector<V3> asked;
     for (std::size_t at = 0; at < items.size(); ++at) {
         Carrying& item = carried[at];
         item.item = items[at];
+        item.fitted.reserve(item.item.size());
+        item.straps.reserve(item.item.size());
+        item.edges.reserve(item.item.size());
+        item.skins.reserve(item.item.size());
         for (const Piece& piece : item.item) {
             std::vector<V3>& fitted = item.fitted.emplace_back();
             std::vector<Strap>& straps = item.straps.emplace_back();
@@ -378,10 +439,7 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
                 fitted.push_back(dress::fitted(fit_, piece, vertex));
             }
             if (!lies_on_clothes(piece)) continue;
-            straps.reserve(piece.positions.size());
-            for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-                straps.push_back(strap_of(piece, vertex));
-            }
+            straps = straps_of(piece);
             // Over the shoulders a strap keeps the kit's path, and what it holds there is not lifted off.
             const float below_shoulders = clothes_.dims.shoulder_y - CARRIED.fade;
             item.edges.back() =
@@ -589,6 +647,22 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+}
+
+std::vector<OverClothes::Strap> OverClothes::straps_of(const Piece& piece) const {
+    const auto measure = [&] {
+        std::vector<Strap> straps;
+        straps.reserve(piece.positions.size());
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            straps.push_back(strap_of(piece, vertex));
+        }
+        return straps;
+    };
+    KitStraps& kit = kit_straps();
+    const std::vector<Strap>* found = nullptr;
+    if (!kit.find(piece, reference_, found)) return measure();
+    if (!found) found = kit.keep(piece, reference_, measure());
+    return found ? *found : measure();
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const {
