@@ -101,8 +101,14 @@ public:
 
 private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
-    /// Of each vertex of a piece that lies on the clothes.
-    [[nodiscard]] std::vector<Strap> straps_of(const Piece& piece) const;
+    /// What is found of a piece that lies on the clothes before it is fitted: how each vertex is strapped, and the
+    /// edges of its faces that have a strap at one end at least, each once.
+    struct Strapping {
+        std::vector<Strap> straps;
+        std::vector<std::array<Index, 2>> edges;
+    };
+    /// That of a kit piece is kept; that of any other is measured into `own`.
+    [[nodiscard]] const Strapping& strapping_of(const Piece& piece, Strapping& own) const;
     /// What is measured of the kit's pieces, kept for the whole process.
     class KitStraps;
     [[nodiscard]] static KitStraps& kit_straps();
