@@ -187,6 +187,36 @@ float forward_swing_to_lift(const M4& body, V3 pivot, V3 point, float height) {
     return std::max(swings->highest + swings->spare, -PI / 2) * smoothstep(swings->ahead / FRONT_DEPTH);
 }
 
+/// The cloth that the back flap takes over from the body is handed over in a smooth step, which folds where it is
+/// steepest, halfway down, once what the flap carries rises by two thirds of the step's height.
+constexpr float FOLDS_PAST = wardrobe::HANDED_OVER / 1.5f;
+
+/// How a point of cloth lies as the bones that carry it are placed: its height above the ground, and the share of it
+/// that one of its bones carries.
+struct Carried {
+    float height = 0;
+    float share = 0;
+};
+
+/// The bones that carry `point` are placed as `moved` says, and whatever else carries it as the trunk does at rest.
+Carried carried_by(const RigInfo& rig, const LimbProbe& point, Bone bone, const M4& body,
+                   std::span<const Placed> moved) {
+    const auto place = [&](Bone carrier) {
+        for (const Placed& each : moved) {
+            if (each.bone == carrier) return each.place;
+        }
+        return body * rig.skel.rests[carrier];
+    };
+    Carried carried;
+    for (std::size_t slot = 0; slot < point.joints.size(); ++slot) {
+        const float weight = point.weights[slot];
+        if (weight <= 0) continue;
+        if (point.joints[slot] == bone) carried.share += weight;
+        carried.height += weight * height_in(place(point.joints[slot]), point.offsets[slot]);
+    }
+    return carried;
+}
+
 }  // namespace
 
 void clear_arms(Pose& pose, const RigInfo& rig) {
@@ -250,26 +280,6 @@ float tip_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>&
     return swing;
 }
 
-V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body) {
-    const std::optional<Bounds>& cloth = rig.gear.back.flap;
-    if (!cloth || rig.gear.skirt) return {};
-    const V3 joint = rig.skel.offsets[Bone::FlapBack];
-    const auto swung = [&](V3 point) { return joint + back_flap * (point - joint); };
-    const V3 seat{0, joint.y, cloth->max.z};
-    // The cloth is handed over from the body to the flap in a smooth step, which folds where it is steepest, halfway
-    // down, once the seat has risen by two thirds of the step's height.
-    constexpr float FOLDS_PAST = wardrobe::HANDED_OVER / 1.5f;
-    float drop = height_in(body, swung(seat)) - height_in(body, seat) - FOLDS_PAST;
-    if (drop <= 0) return {};
-    for (const float x : {cloth->min.x, cloth->max.x}) {
-        for (const float z : {cloth->min.z, cloth->max.z}) {
-            drop = std::min(drop, height_in(body, swung({x, cloth->min.y, z})) - HEM_CLEARANCE);
-        }
-    }
-    // Straight down, whichever way the body leans.
-    return -std::max(drop, 0.0f) * body.basis.rows[1];
-}
-
 float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbProbe> hem, const M4& body,
                           float gathered) {
     const V3 pivot = swing_pivot(rig, bone);
@@ -284,30 +294,45 @@ float lift_hem_off_ground(const RigInfo& rig, Bone bone, std::span<const LimbPro
 
 float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
                        std::span<const Placed> moved) {
-    // Whatever else the hem holds stays as the trunk carries it.
-    const auto place = [&](Bone bone) {
-        for (const Placed& each : moved) {
-            if (each.bone == bone) return each.place;
-        }
-        return body * rig.skel.rests[bone];
-    };
     float raise = 0;
     for (const LimbProbe& point : points) {
-        float on_raised = 0;
-        float height = 0;
-        for (std::size_t slot = 0; slot < point.joints.size(); ++slot) {
-            const float weight = point.weights[slot];
-            if (weight <= 0) continue;
-            if (point.joints[slot] == raised) on_raised += weight;
-            height += weight * height_in(place(point.joints[slot]), point.offsets[slot]);
-        }
+        const Carried carried = carried_by(rig, point, raised, body, moved);
         // What the raised bone hardly carries is another's to keep off the ground.
-        if (on_raised > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - height) / on_raised);
+        if (carried.share > SLIGHT_SHARE) raise = std::max(raise, (HEM_CLEARANCE - carried.height) / carried.share);
     }
     return raise;
 }
 
-V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak) {
+M4 hang_back_flap(const RigInfo& rig, float swing, const M4& body, const M4& front_flap) {
+    const V3 joint = rig.skel.offsets[Bone::FlapBack];
+    // As a bone, from its joint.
+    M4 flap{.basis = M3::about_x(swing), .origin = joint};
+    const std::optional<Bounds>& cloth = rig.gear.back.flap;
+    if (!cloth || rig.gear.skirt) return flap;
+    const V3 seat{0, 0, cloth->max.z};
+    const V3 moved = flap * seat - (joint + seat);
+    const float rise = dot(moved, body.basis.rows[1]);
+    float drop = rise - FOLDS_PAST;
+    if (drop <= 0) return flap;
+    const std::array<Placed, 2> flaps{{{Bone::FlapFront, front_flap}, {Bone::FlapBack, body * flap}}};
+    for (const LimbProbe& point : rig.gear.back_hem) {
+        const Carried carried = carried_by(rig, point, Bone::FlapBack, body, flaps);
+        if (carried.share <= SLIGHT_SHARE) continue;
+        if (carried.height >= HEM_CLEARANCE) {
+            drop = std::min(drop, (carried.height - HEM_CLEARANCE) / carried.share);
+        } else if (carried_by(rig, point, Bone::FlapFront, body, flaps).share <= SLIGHT_SHARE) {
+            // As low as it may come already, and none of it is the front flap's, which is raised for what it carries.
+            return flap;
+        }
+    }
+    // Turned about the hips, the rear of the seat comes forward as well as up. Let down straight down alone, the flap
+    // would draw the cloth that it takes over in under the seat, so it comes back the way the seat went, by as large a
+    // share of the way as it comes down of the seat's rise.
+    if (drop > 0) flap.origin -= drop / rise * moved;
+    return flap;
+}
+
+V3 shield_back_position(const RigInfo& rig, const M4& back_flap, const M4& cloak) {
     const Gear& gear = rig.gear;
     V3 position = rig.skel.offsets[Bone::ShieldBack];
     if (!gear.shield_back) return position;
@@ -315,7 +340,7 @@ V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak
 
     RearmostPoint cloth(shield.min.y, shield.max.y);
     if (gear.back.torso) cloth.add_box(*gear.back.torso);
-    if (gear.back.flap) cloth.add_box(*gear.back.flap, turned_about(back_flap, swing_pivot(rig, Bone::FlapBack)));
+    if (gear.back.flap) cloth.add_box(*gear.back.flap, back_flap);
     if (gear.back.cloak) cloth.add_box(*gear.back.cloak, cloak);
     position.z = std::max(cloth.z().value_or(0) + SHIELD_REST - shield.min.z, 0.0f);
     if (gear.satchel) position.x = std::min(gear.satchel->min.x - SHIELD_GAP - shield.max.x, 0.0f);

@@ -28,13 +28,6 @@ void clear_arms(Pose& pose, const RigInfo& rig);
 [[nodiscard]] float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,
                                     float gathered = 0);
 
-/// How far the back flap, turned by `back_flap` about its joint at the hips, is let down, in the body's space, the body
-/// placed by `body`. Swung back about the hips, the rear of the seat rises with the flap, and once it rises further
-/// than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over what it
-/// covers. So the flap comes down by as much as the seat rose beyond that, as far as its cloth stays off the ground,
-/// and no further, or the hindmost thigh would come through it. A skirt stays up with the thighs altogether.
-[[nodiscard]] V3 back_flap_let_down(const RigInfo& rig, const M3& back_flap, const M4& body);
-
 /// The same as `lift_off_ground` for the points of the cloth that come nearest the ground, all round it. Where it is
 /// open in front, its edges come lower the further it swings back: they ask for it only as they dip deep, and by
 /// degrees, so that what is asked changes smoothly as the body moves; they are gathered up until then.
@@ -57,9 +50,18 @@ struct Placed {
 [[nodiscard]] float raise_off_ground(const RigInfo& rig, std::span<const LimbProbe> points, Bone raised, const M4& body,
                                      std::span<const Placed> moved);
 
-/// Where the shield hangs on the back: left of a satchel, and behind the cloth, the back flap turned by `back_flap` and
-/// the cloak moved by `cloak` in the body's space.
-[[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M3& back_flap, const M4& cloak);
+/// How the back flap's bone is placed in the body's space, as a bone from its joint, turned back about its joint at the
+/// hips by `swing`, in radians and negative backwards; the body is placed by `body` and the front flap by `front_flap`
+/// in the figure's space. Swung back about the hips, the rear of the seat rises with the flap, and once it rises
+/// further than the cloth that the flap takes over from the body can stretch, that cloth folds up over itself and over
+/// what it covers. So the flap comes back down the way the seat went, by as much as the seat rose beyond that, as far
+/// as what it carries stays off the ground: the cloth that both flaps carry, the front one raises. A skirt stays up
+/// with the thighs, or the hindmost would come through it.
+[[nodiscard]] M4 hang_back_flap(const RigInfo& rig, float swing, const M4& body, const M4& front_flap);
+
+/// Where the shield hangs on the back: left of a satchel, and behind the cloth, the back flap's cloth moved by
+/// `back_flap` and the cloak's by `cloak` in the body's space.
+[[nodiscard]] V3 shield_back_position(const RigInfo& rig, const M4& back_flap, const M4& cloak);
 
 /// How the scabbard and the sword in it swing on the belt, back when the body, placed by `body`, sits and forward when
 /// it lies, so that the tip stays off the ground. In the body's space; none while the tip is clear.

@@ -64,15 +64,46 @@ constexpr float SLIGHT_WEIGHT = 0.1f;
 
 void enclose(std::optional<Bounds>& box, V3 point) { box = box ? box->with(point) : Bounds{point, point}; }
 
-/// Keeps the vertices that reach furthest down, and down towards either side, the front and the back: one of them is
+/// Down, and down towards either side, the front and the back: one of the vertices that reach furthest these ways is
 /// lowest however the bones that carry them turn as the figure sits.
+constexpr auto DOWNWARDS = [] {
+    std::array<V3, 15> ways{};
+    std::size_t at = 0;
+    for (const float across : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        for (const float along : {-1.0f, 0.0f, 1.0f}) ways[at++] = {across, -1, along};
+    }
+    return ways;
+}();
+
+/// From straight ahead down and round to straight behind, in eighths of a half turn, and towards either side: as cloth
+/// swings back or forwards from the hips as far as a quarter turn, what comes nearest the ground goes from its lowest
+/// points to its foremost or its hindmost.
+constexpr auto SWINGING = [] {
+    constexpr std::array<std::pair<float, float>, 9> TILTS{{{0, -1},
+                                                            {0.38268343f, -0.92387953f},
+                                                            {0.70710678f, -0.70710678f},
+                                                            {0.92387953f, -0.38268343f},
+                                                            {1, 0},
+                                                            {0.92387953f, 0.38268343f},
+                                                            {0.70710678f, 0.70710678f},
+                                                            {0.38268343f, 0.92387953f},
+                                                            {0, 1}}};
+    std::array<V3, 63> ways{};
+    std::size_t at = 0;
+    for (const float across : {-2.0f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 2.0f}) {
+        for (const auto& [down, behind] : TILTS) ways[at++] = {across, -down, behind};
+    }
+    return ways;
+}();
+
+/// Keeps the vertices that reach furthest each of some ways.
 class LowestSurvey {
 public:
-    explicit LowestSurvey(const Fit& fit) : fit_(fit) {}
+    LowestSurvey(const Fit& fit, std::span<const V3> ways) : fit_(fit), ways_(ways), furthest_(ways.size()) {}
 
     void add(V3 position, const Joints& joints, const Weights& weights) {
-        for (std::size_t way = 0; way < WAYS.size(); ++way) {
-            const float reach = dot(WAYS[way], position);
+        for (std::size_t way = 0; way < ways_.size(); ++way) {
+            const float reach = dot(ways_[way], position);
             if (!furthest_[way] || reach > furthest_[way]->reach) furthest_[way] = {reach, position, joints, weights};
         }
     }
@@ -99,26 +130,50 @@ private:
         Weights weights;
     };
 
-    static constexpr auto WAYS = [] {
-        std::array<V3, 15> ways{};
-        std::size_t at = 0;
-        for (const float across : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-            for (const float along : {-1.0f, 0.0f, 1.0f}) ways[at++] = {across, -1, along};
-        }
-        return ways;
-    }();
-
     const Fit& fit_;
-    std::array<std::optional<Vertex>, WAYS.size()> furthest_;
+    std::span<const V3> ways_;
+    std::vector<std::optional<Vertex>> furthest_;
 };
 
-bool carries(const Joints& joints, const Weights& weights, Bone bone, float least) {
+float share_of(const Joints& joints, const Weights& weights, Bone bone) {
     float share = 0;
     for (std::size_t slot = 0; slot < joints.size(); ++slot) {
         if (joints[slot] == bone) share += weights[slot];
     }
-    return share > least;
+    return share;
 }
+
+bool carries(const Joints& joints, const Weights& weights, Bone bone, float least) {
+    return share_of(joints, weights, bone) > least;
+}
+
+/// Keeps the vertices that a flap carries that reach furthest as it swings, apart by how much of each it carries: let
+/// down, the flap lowers each by its share, so the lowest need not be the furthest of all.
+class HemSurvey {
+public:
+    HemSurvey(const Fit& fit, Bone flap)
+        : flap_(flap), by_share_{{{fit, SWINGING}, {fit, SWINGING}, {fit, SWINGING}}} {}
+
+    void add(V3 position, const Joints& joints, const Weights& weights) {
+        const float share = share_of(joints, weights, flap_);
+        if (share <= SLIGHT_WEIGHT) return;
+        const std::size_t band = share < 0.4f ? 0 : share < 0.7f ? 1 : 2;
+        by_share_[band].add(position, joints, weights);
+    }
+
+    [[nodiscard]] std::vector<LimbProbe> probes() const {
+        std::vector<LimbProbe> probes;
+        for (const LowestSurvey& band : by_share_) {
+            const std::vector<LimbProbe> found = band.probes();
+            probes.insert(probes.end(), found.begin(), found.end());
+        }
+        return probes;
+    }
+
+private:
+    Bone flap_;
+    std::array<LowestSurvey, 3> by_share_;
+};
 
 V3 front_fold(const Dims& dims) {
     const float y = wardrobe::pelvis_y(dims);
@@ -185,6 +240,7 @@ public:
         gear_.right = right_.probes();
         gear_.outline = outline_.finish();
         gear_.front_hem = hem_.probes();
+        gear_.back_hem = back_hem_.probes();
         gear_.front_fold = front_fold(fit_.dims);
         gear_.cloak_hem = cloak_hem_.probes();
         gear_.seat_on_ground = seat_;
@@ -241,6 +297,7 @@ private:
         const Weights& weights = piece.weights[vertex];
         add_seat(position, joints, weights);
         if (carries(joints, weights, Bone::FlapFront, SLIGHT_WEIGHT)) hem_.add(position, joints, weights);
+        back_hem_.add(position, joints, weights);
         if (carries(joints, weights, Bone::Cloak, SLIGHT_WEIGHT)) cloak_hem_.add(position, joints, weights);
     }
 
@@ -300,8 +357,9 @@ private:
     ProbeGrid left_;
     ProbeGrid right_;
     rig::OutlineSurvey outline_{fit_};
-    LowestSurvey hem_{fit_};
-    LowestSurvey cloak_hem_{fit_};
+    LowestSurvey hem_{fit_, DOWNWARDS};
+    HemSurvey back_hem_{fit_, Bone::FlapBack};
+    LowestSurvey cloak_hem_{fit_, DOWNWARDS};
     std::optional<float> seat_;
     M3 lean_ = rig::joint_rotation(rig::GROUND_LEAN);
     M3 left_thigh_ = rig::joint_rotation(rig::ground_leg(LEFT).hip);

@@ -131,26 +131,25 @@ HungCloak hang_cloak(Anim& anim, const M4& body, bool drawn, float skirt_lift, f
 /// `body` is where the trunk stands in the figure's space.
 void swing_cloth(BoneFrame& frame, Anim& anim, const Pose& pose, const M4& body, bool drawn, float dt) {
     const float lift = rig::lift_off_ground(anim, Bone::FlapBack, anim.gear.back.flap, body);
-    const M3 back_flap = M3::about_x(back_flap_angle(anim, pose, lift));
-    const V3 back_flap_at = anim.skel.offsets[Bone::FlapBack] + rig::back_flap_let_down(anim, back_flap, body);
-    const HungCloak cloak = hang_cloak(anim, body, drawn, lift, dt);
     const M3 front_flap = front_flap_rotation(anim, pose, lift > 0);
+    const V3 front_joint = anim.skel.offsets[Bone::FlapFront];
+    // Folded about the front of the trunk rather than its joint.
+    const M4 folded{.basis = front_flap,
+                    .origin = front_joint + rig::turned_about(front_flap, anim.gear.front_fold - front_joint).origin};
+    const M4 rear = rig::hang_back_flap(anim, back_flap_angle(anim, pose, lift), body, body * folded);
+    const HungCloak cloak = hang_cloak(anim, body, drawn, lift, dt);
     frame.rotations[Bone::FlapFront] = Quat::of(front_flap);
     if (!anim.gear.front_hem.empty()) {
-        const M4 rear{.basis = back_flap, .origin = back_flap_at};
-        const V3 joint = anim.skel.offsets[Bone::FlapFront];
-        // Folded about the front of the trunk rather than its joint.
-        const M4 folded{.basis = front_flap,
-                        .origin = joint + rig::turned_about(front_flap, anim.gear.front_fold - joint).origin};
         const std::array<rig::Placed, 2> flaps{{{Bone::FlapFront, body * folded}, {Bone::FlapBack, body * rear}}};
         const float raise = rig::raise_off_ground(anim, anim.gear.front_hem, Bone::FlapFront, body, flaps);
         frame.positions[Bone::FlapFront] = folded.origin + raise * body.basis.rows[1];
     }
-    frame.rotations[Bone::FlapBack] = Quat::of(back_flap);
-    frame.positions[Bone::FlapBack] = back_flap_at;
+    frame.rotations[Bone::FlapBack] = Quat::of(rear.basis);
+    frame.positions[Bone::FlapBack] = rear.origin;
     frame.rotations[Bone::Cloak] = Quat::of(cloak.cloth.basis);
     frame.positions[Bone::Cloak] = cloak.joint;
-    frame.positions[Bone::ShieldBack] = rig::shield_back_position(anim, back_flap, cloak.cloth);
+    frame.positions[Bone::ShieldBack] =
+        rig::shield_back_position(anim, rear * M4{.origin = -anim.skel.offsets[Bone::FlapBack]}, cloak.cloth);
 }
 
 /// Sword, shield and hands are each in the mesh twice, and the copy that is not wanted is scaled to nothing.

@@ -43,6 +43,8 @@ struct Gear {
     V3 front_fold;
     /// Of the cloth that the front flap carries, the points that come nearest the ground as the flaps swing.
     std::vector<LimbProbe> front_hem;
+    /// The same of the cloth that the back flap carries.
+    std::vector<LimbProbe> back_hem;
     /// The same of the cloth that the cloak bone carries.
     std::vector<LimbProbe> cloak_hem;
     /// How far above the trunk's own origin the lowest point of what the trunk and the thighs carry lies while the

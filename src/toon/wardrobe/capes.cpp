@@ -35,15 +35,38 @@ struct Clasp {
     float radius = 0;
 };
 
-/// A brass boss at the throat, in front of the clothes however far the chest stands out.
-void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
-    constexpr float HALF_DEPTH = 0.01f;
+/// How far in front of the trunk's axis the clothes reach between two heights: the outermost top as it is cut and as
+/// it is sewn, where it rises to the neck, and the collar that stands there.
+float clothes_front(const Ctx& ctx, float low, float high) {
+    constexpr int STEPS = 4;
+    float front = 0;
+    for (int step = 0; step <= STEPS; ++step) {
+        const float y = stepped(low, high, step, STEPS);
+        front = std::max(front, -ctx.front_z(y, ctx.surface_at(y, 0)));
+        for (const Sections* worn : {&ctx.top, &ctx.collar}) {
+            if (const auto reach = reach_between(ctx.dims, *worn, y)) front = std::max(front, reach->front);
+        }
+    }
+    return front;
+}
+
+constexpr float CLASP_HALF_DEPTH = 0.01f;
+
+/// The middle of a brass boss at the throat, in front of the clothes however far the chest stands out.
+V3 clasp_centre(const Ctx& ctx, const Clasp& boss) {
     const Dims& dims = ctx.dims;
     const float y = dims.shoulder_y + boss.above_shoulder;
-    const float on_clothes = ctx.front_z(y, ctx.surface_at(y, 0)) - HALF_DEPTH;
-    const float z = std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes);
-    mesh.bead({.origin = {0, y, z}, .scale = {boss.radius, boss.radius, HALF_DEPTH}}, BRASSWORK, Bone::Body);
+    const float on_clothes =
+        -(clothes_front(ctx, y - boss.radius, y + boss.radius) + CAPE_CLEARANCE) - CLASP_HALF_DEPTH;
+    return {0, y, std::min(-(neck_base_r(dims) + boss.before_neck), on_clothes)};
 }
+
+void clasp(const Ctx& ctx, Mesh& mesh, const Clasp& boss) {
+    mesh.bead({.origin = clasp_centre(ctx, boss), .scale = {boss.radius, boss.radius, CLASP_HALF_DEPTH}}, BRASSWORK,
+              Bone::Body);
+}
+
+constexpr Clasp CLOAK_CLASP{.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f};
 
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
@@ -166,6 +189,17 @@ Sections cloak_sections(const Ctx& ctx) {
     return sections;
 }
 
+float Boss::front_at(float y) const {
+    const float up = (y - centre.y) / radius;
+    if (std::abs(up) >= 1) return 0;
+    return -centre.z + half_depth * std::sqrt(1 - square(up));
+}
+
+std::optional<Boss> cloak_clasp(const Ctx& ctx) {
+    if (ctx.quality.is_far()) return std::nullopt;
+    return Boss{.centre = clasp_centre(ctx, CLOAK_CLASP), .radius = CLOAK_CLASP.radius, .half_depth = CLASP_HALF_DEPTH};
+}
+
 /// From a clasp at the throat down to the calves, wide open in front.
 void cloak(const Ctx& ctx, Mesh& mesh) {
     const LatheSpec cut{
@@ -174,7 +208,7 @@ void cloak(const Ctx& ctx, Mesh& mesh) {
         mesh.lathe(cloak_sections(ctx), cut);
     } else {
         mesh.sheet(cloak_sections(ctx), cut, CAPE_THICKNESS);
-        clasp(ctx, mesh, {.above_shoulder = 0.012f, .before_neck = 0.04f, .radius = 0.016f});
+        clasp(ctx, mesh, CLOAK_CLASP);
     }
 }
 

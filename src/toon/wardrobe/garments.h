@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "toon/wardrobe/ctx.h"
@@ -31,6 +32,19 @@ Pattern apron_shop, apron_over, apron_smith;
 
 /// The outside of a cloak, from the hem up to its collar.
 [[nodiscard]] Sections cloak_sections(const Ctx& ctx);
+
+/// A brass boss at the throat, round as seen from the front.
+struct Boss {
+    V3 centre;
+    float radius = 0;
+    float half_depth = 0;
+
+    /// How far in front of the trunk's axis it reaches at a height; 0 where it does not.
+    [[nodiscard]] float front_at(float y) const;
+};
+
+/// The clasp that closes a cloak, where the level has one.
+[[nodiscard]] std::optional<Boss> cloak_clasp(const Ctx& ctx);
 }  // namespace extras
 
 namespace legs {

@@ -209,10 +209,14 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
     const float hem = dims.shoulder_y - 0.1f;
     // Put on over a cloak, it lies on the cloak, up to and over its collar.
     const Sections cloak = ctx.cloak ? extras::cloak_sections(ctx) : Sections{};
+    // And over the clasp that closes the cloak at the throat.
+    const std::optional<extras::Boss> clasp_boss = ctx.cloak ? extras::cloak_clasp(ctx) : std::nullopt;
     const auto round_cloak = [&](float y, float ease) {
         const auto worn = cloak.empty() ? std::nullopt : girth_between(dims, cloak, y);
         if (!worn) return POLE;
-        return Girth{worn->rx + ease + Dims::NECK_Z, worn->rz + ease + Dims::NECK_Z};
+        const float clasp = clasp_boss ? clasp_boss->front_at(y) : 0;
+        const float over_clasp = clasp > 0 ? (clasp + ease) / Swollen::of(dims, y, {1, 1}).front : 0;
+        return Girth{worn->rx + ease + Dims::NECK_Z, std::max(worn->rz + ease + Dims::NECK_Z, over_clasp)};
     };
     const auto widened = [](Sec ring, Girth over) {
         ring.girth = wider(ring.girth, over);
@@ -232,14 +236,18 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
     const Cut clothes = ctx.clothes(EASE);
-    clear_between(
-        dims, cape,
-        [&](float y) {
-            const Girth under = clothes(y);
-            const Girth over = round_cloak(y, EASE);
-            return wider(under, over);
-        },
-        side_of(segments_of(ctx)));
+    const Cut covered = [&](float y) { return wider(clothes(y), round_cloak(y, EASE)); };
+    clear_between(dims, cape, covered, side_of(segments_of(ctx)));
+    if (clasp_boss) {
+        // The clasp is round, and a straight band from the ring at its middle up to the collar would cut its top.
+        constexpr int STEPS = 8;
+        std::vector<float> over_clasp;
+        for (int step = 1; step < STEPS; ++step) {
+            over_clasp.push_back(stepped(clasp_boss->centre.y - clasp_boss->radius,
+                                         clasp_boss->centre.y + clasp_boss->radius, step, STEPS));
+        }
+        clear_bends(dims, cape, covered, over_clasp, side_of(segments_of(ctx)));
+    }
     mesh.lathe(cape, {.segments = segments_of(ctx),
                       .skin = neck_blend(dims.shoulder_y + 0.03f, dims.neck_y),
                       .shape = body_bulge(dims)});

@@ -6,9 +6,10 @@
 // of its own part move, so that an arm hanging over an apron is not the apron's fault. Posed figures are tested in the
 // space of each ray's bone, and must also keep off the ground.
 //
-// Some faults are known and not yet mended. They are listed beside this test, each kind with the worst depth that it
-// reaches; the test fails on any other, on one that goes deeper than listed, and on a listed one that is gone, so that
-// the list can only shrink. ITHMOOR_WRITE_OPEN_FAULTS=1 rewrites the list from what the test finds.
+// Some faults are known and not yet mended. They are listed beside this test, a list for each wearer, each kind with
+// the worst depth that it reaches; the test fails on any other, on one that goes deeper than listed, and on a listed
+// one that is gone, so that the lists can only shrink. ITHMOOR_WRITE_OPEN_FAULTS=1 rewrites the lists from what the
+// test finds.
 
 #include <algorithm>
 #include <array>
@@ -234,6 +235,8 @@ struct Axis {
     bool posed = true;  ///< Also tested once the figure is posed.
 };
 
+/// The rays lie about a millimetre apart up each axis and a degree or two apart round it: where a layer meets another
+/// almost edge on, a fault a few millimetres deep may be no wider than that.
 std::vector<Axis> axes_of(const Dims& dims) {
     const float arm = dims.shoulder_y - Dims::SHOULDER_DROP;
     const float elbow = arm - dims.upper_arm_len;
@@ -241,8 +244,8 @@ std::vector<Axis> axes_of(const Dims& dims) {
     const float knee = dims.hip_y - dims.thigh_len;
     const float crown = dims.neck_y + dims.head_cy + dims.head_ry;
     std::vector<Axis> axes{
-        {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 28, 20},
-        {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 12, 20},
+        {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 896, 320},
+        {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 384, 320},
     };
     for (const Side& side : SIDES) {
         const Reach leg = side.sign < 0 ? Reach::LegL : Reach::LegR;
@@ -251,11 +254,11 @@ std::vector<Axis> axes_of(const Dims& dims) {
         const float arm_x = side.sign * dims.shoulder_x;
         // Where a joint bends, skinning alone decides how cloth and limb part; the limbs are tested at rest.
         axes.push_back(
-            {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 8, 14, false});
+            {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 256, 224, false});
         axes.push_back(
-            {"shin", side.knee, {leg, Reach::Trunk}, leg_x, 0, dims.ankle_y + 0.03f, knee - 0.06f, 8, 14, false});
-        axes.push_back({"upper arm", side.arm, {arms, arms}, arm_x, 0, elbow + 0.05f, arm - 0.04f, 5, 12, false});
-        axes.push_back({"forearm", side.elbow, {arms, arms}, arm_x, 0, wrist + 0.03f, elbow - 0.05f, 5, 12, false});
+            {"shin", side.knee, {leg, Reach::Trunk}, leg_x, 0, dims.ankle_y + 0.03f, knee - 0.06f, 256, 224, false});
+        axes.push_back({"upper arm", side.arm, {arms, arms}, arm_x, 0, elbow + 0.05f, arm - 0.04f, 160, 192, false});
+        axes.push_back({"forearm", side.elbow, {arms, arms}, arm_x, 0, wrist + 0.03f, elbow - 0.05f, 160, 192, false});
     }
     return axes;
 }
@@ -305,14 +308,16 @@ std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
     return Past{depth, against};
 }
 
-/// The triangles of one layer that an axis sees, in the axis's rest space, sorted into bands of height.
+/// The triangles of one layer that an axis sees, in the axis's rest space, sorted into bands of height and, within
+/// each band, into sectors of the bearing round the axis, so that a ray meets only the few that lie across its way.
 class Bands {
 public:
     static constexpr float BAND = 0.01f;
+    static constexpr int SECTORS = 64;
 
-    Bands(const Layer& layer, const Axis& axis, const M4& to_rest) : low_(axis.low) {
+    Bands(const Layer& layer, const Axis& axis, const M4& to_rest) : low_(axis.low), axis_x_(axis.x), axis_z_(axis.z) {
         const std::size_t count = static_cast<std::size_t>(std::ceil((axis.high - axis.low) / BAND)) + 1;
-        bands_.resize(count);
+        cells_.resize(count * SECTORS);
         const Buf& buf = layer.surface;
         for (std::size_t triangle = 0; triangle < layer.reach.size(); ++triangle) {
             if (layer.reach[triangle] != axis.sees[0] && layer.reach[triangle] != axis.sees[1]) continue;
@@ -324,16 +329,20 @@ public:
             }
             const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
             if (top < axis.low || bottom > axis.high) continue;
-            const std::size_t from = band_of(bottom);
-            const std::size_t to = band_of(top);
-            for (std::size_t band = from; band <= to; ++band) bands_[band].push_back(corners);
+            const auto [first, sectors] = sectors_of(corners);
+            for (std::size_t band = band_of(bottom); band <= band_of(top); ++band) {
+                for (int step = 0; step < sectors; ++step) {
+                    cells_[band * SECTORS + static_cast<std::size_t>((first + step) % SECTORS)].push_back(corners);
+                }
+            }
         }
     }
 
     /// Where a level ray meets the layer, nearest first.
     [[nodiscard]] std::vector<Crossing> hits(V3 origin, V3 direction) const {
         std::vector<Crossing> found;
-        for (const auto& [a, b, c] : bands_[band_of(origin.y)]) {
+        const std::size_t cell = band_of(origin.y) * SECTORS + static_cast<std::size_t>(sector_of(bearing(direction)));
+        for (const auto& [a, b, c] : cells_[cell]) {
             if (const auto distance = meets(origin, direction, a, b, c)) {
                 // The sink winds a triangle (a, c, b) to face outwards.
                 found.push_back({*distance, dot(cross(c - a, b - a), direction) > 0});
@@ -345,8 +354,39 @@ public:
 
 private:
     [[nodiscard]] std::size_t band_of(float y) const {
-        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(bands_.size() - 1));
+        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(cells_.size() / SECTORS - 1));
         return static_cast<std::size_t>(band);
+    }
+
+    /// The bearing of a level direction, as the rays count it: 0 to the front, growing towards the figure's left.
+    static float bearing(V3 along) { return std::atan2(-along.x, -along.z); }
+
+    static int sector_of(float bearing) {
+        const int sector = static_cast<int>(std::floor((bearing + PI) / TAU * SECTORS));
+        return ((sector % SECTORS) + SECTORS) % SECTORS;
+    }
+
+    /// The first sector and how many a triangle reaches across, seen from the axis. Seen from a point outside it, a
+    /// triangle spans no more than its corners do; one round the axis, or touching it, lies across every sector.
+    [[nodiscard]] std::pair<int, int> sectors_of(const std::array<V3, 3>& corners) const {
+        constexpr float SLACK = 1e-3f;
+        std::array<float, 3> bearings{};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const V3 out{corners[corner].x - axis_x_, 0, corners[corner].z - axis_z_};
+            if (length(out) < 1e-6f) return {0, SECTORS};
+            bearings[corner] = bearing(out);
+        }
+        std::sort(bearings.begin(), bearings.end());
+        const std::array<float, 3> gaps{bearings[1] - bearings[0], bearings[2] - bearings[1],
+                                        bearings[0] + TAU - bearings[2]};
+        const auto widest = static_cast<std::size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin());
+        if (gaps[widest] <= PI + SLACK) return {0, SECTORS};
+        const float from = bearings[(widest + 1) % 3] - SLACK;
+        const float span = TAU - gaps[widest] + 2 * SLACK;
+        const int first = sector_of(from);
+        const int last = static_cast<int>(std::floor((from + span + PI) / TAU * SECTORS));
+        const int unwrapped_first = static_cast<int>(std::floor((from + PI) / TAU * SECTORS));
+        return {first, std::min(last - unwrapped_first + 1, SECTORS)};
     }
 
     static std::optional<float> meets(V3 origin, V3 direction, V3 a, V3 b, V3 c) {
@@ -367,7 +407,9 @@ private:
     }
 
     float low_;
-    std::vector<std::vector<std::array<V3, 3>>> bands_;
+    float axis_x_;
+    float axis_z_;
+    std::vector<std::vector<std::array<V3, 3>>> cells_;  ///< Band by band, each its sectors.
 };
 
 /// The worst that one layer does to another along one axis.
@@ -642,9 +684,10 @@ void in_stances(const Wearer& wearer, Report& report) {
     }
 }
 
-/// The faults that are known and not yet mended, each kind with the worst depth that it reaches, in millimetres.
-/// Running the test with ITHMOOR_WRITE_OPEN_FAULTS=1 writes what it finds there instead of checking it.
-const char* const OPEN_FAULTS = ITHMOOR_OPEN_FAULTS;
+/// The faults that are known and not yet mended, a file for each wearer, each kind with the worst depth that it
+/// reaches, in millimetres. Running the test with ITHMOOR_WRITE_OPEN_FAULTS=1 writes what it finds there instead of
+/// checking it.
+std::string open_faults_of(const Wearer& wearer) { return fmt::format("{}/{}.txt", ITHMOOR_OPEN_FAULTS, wearer.name); }
 
 /// How much deeper than listed a known fault may go, and how shallow a listed one may be to come and go with rounding.
 constexpr float TOLERANCE = 0.0005f;
@@ -658,9 +701,9 @@ std::string line_of(const Kind& kind, float depth) {
     return fmt::format("{}\t{}\t{}\t{}\t{:.1f}", kind.outer, kind.inner, kind.part, kind.level, 1000 * depth);
 }
 
-std::map<Kind, float> read_open_faults() {
+std::map<Kind, float> read_open_faults(const std::string& path) {
     std::map<Kind, float> open;
-    std::ifstream file(OPEN_FAULTS);
+    std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         if (line.empty() || line.front() == '#') continue;
@@ -677,8 +720,8 @@ std::map<Kind, float> read_open_faults() {
     return open;
 }
 
-void write_open_faults(const Report& report) {
-    std::ofstream file(OPEN_FAULTS);
+void write_open_faults(const std::string& path, const Report& report) {
+    std::ofstream file(path);
     file << HEADER;
     for (const auto& [kind, seen] : report.kinds()) file << line_of(kind, seen.depth) << "\n";
 }
@@ -714,19 +757,21 @@ TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
     }
 }
 
-/// Every wearer, at rest and in every stance.
-TEST(Clearance, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
+/// One wearer at a time, at rest and in every stance, so that the wearers can be tested side by side.
+class Wearers : public testing::TestWithParam<Wearer> {};
+
+TEST_P(Wearers, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
+    const Wearer& wearer = GetParam();
+    const std::string path = open_faults_of(wearer);
     Report report;
-    for (const Wearer& wearer : wearers()) {
-        at_rest(wearer, report);
-        in_stances(wearer, report);
-    }
+    at_rest(wearer, report);
+    in_stances(wearer, report);
     if (const char* write = std::getenv("ITHMOOR_WRITE_OPEN_FAULTS"); write && *write) {
-        write_open_faults(report);
-        GTEST_SKIP() << "wrote " << report.kinds().size() << " open faults to " << OPEN_FAULTS;
+        write_open_faults(path, report);
+        GTEST_SKIP() << "wrote " << report.kinds().size() << " open faults to " << path;
     }
 
-    const std::map<Kind, float> open = read_open_faults();
+    const std::map<Kind, float> open = read_open_faults(path);
     for (const auto& [kind, seen] : report.kinds()) {
         const auto listed = open.find(kind);
         if (listed == open.end()) {
@@ -742,6 +787,9 @@ TEST(Clearance, NothingWornLiesInsideWhatItCoversBeyondTheFaultsNotYetMended) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Clearance, Wearers, testing::ValuesIn(wearers()),
+                         [](const testing::TestParamInfo<Wearer>& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace ithmoor::toon
