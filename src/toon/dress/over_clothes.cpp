@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,23 +157,32 @@ bool hangs_on_trunk(const Piece& piece, std::size_t vertex) {
 /// does, but it moves as a whole with what stands out beyond it, or its back would be pressed into the clothes alone.
 bool is_cloth_of_bag(const Piece& piece, std::size_t vertex) { return piece.zones[vertex] == Zone::Main; }
 
-/// The edges of a piece's faces along a strap, and from a strap to the bag that it holds, which moves as a whole, each
-/// once, whichever faces share it.
-template <class Straps, class Held>
-std::vector<std::array<Index, 2>> strap_edges(const Piece& piece, const Straps& straps, const Held& held) {
+/// The edges of a piece's faces that have a strap at one end at least, each once, whichever faces share it.
+template <class Straps>
+std::vector<std::array<Index, 2>> strapped_edges(const Piece& piece, const Straps& straps) {
     std::vector<std::array<Index, 2>> edges;
     for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
         for (std::size_t side = 0; side < 3; ++side) {
             const Index a = piece.indices[corner + side];
             const Index b = piece.indices[corner + (side + 1) % 3];
-            const bool strapped_a = straps[a].share > 0;
-            const bool strapped_b = straps[b].share > 0;
-            const bool holds = strapped_a ? strapped_b || held(b) : held(a) && strapped_b;
-            if (holds) edges.push_back({std::min(a, b), std::max(a, b)});
+            if (straps[a].share > 0 || straps[b].share > 0) edges.push_back({std::min(a, b), std::max(a, b)});
         }
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+/// Of those, the edges along a strap, and from a strap to the bag that it holds, which moves as a whole.
+template <class Straps, class Held>
+std::vector<std::array<Index, 2>> holding_edges(std::span<const std::array<Index, 2>> strapped, const Straps& straps,
+                                                const Held& held) {
+    std::vector<std::array<Index, 2>> edges;
+    for (const auto& [a, b] : strapped) {
+        const bool strapped_a = straps[a].share > 0;
+        const bool strapped_b = straps[b].share > 0;
+        if (strapped_a ? strapped_b || held(b) : held(a) && strapped_b) edges.push_back({a, b});
+    }
     return edges;
 }
 
@@ -203,6 +214,59 @@ float needed(const ClothesReach& reach, V3 at, V3 out) {
 }
 
 }  // namespace
+
+/// How the kit's pieces are strapped over the reference trunk of their frame, each found once, by whichever thread
+/// first needs it. Only pieces noted as the kit's are kept: those alone are sure to stay where they are and as they
+/// are.
+class OverClothes::KitStraps {
+public:
+    void note(std::span<const Piece> item) {
+        const std::lock_guard lock(mutex_);
+        for (const Piece& piece : item) {
+            if (lies_on_clothes(piece)) known_.try_emplace(&piece);
+        }
+    }
+
+    /// Whether the piece is the kit's; `found` is then what was kept of it over `reference`, if anything.
+    bool find(const Piece& piece, const Dims& reference, const Strapping*& found) {
+        const std::lock_guard lock(mutex_);
+        const auto entry = known_.find(&piece);
+        if (entry == known_.end()) return false;
+        found = kept_over(entry->second, reference);
+        return true;
+    }
+
+    /// Keeps what was measured of a piece of the kit, unless another thread was first.
+    const Strapping* keep(const Piece& piece, const Dims& reference, Strapping measured) {
+        const std::lock_guard lock(mutex_);
+        Entry& entry = known_[&piece];
+        if (!entry.strapping) entry = {reference, std::make_unique<const Strapping>(std::move(measured))};
+        return kept_over(entry, reference);
+    }
+
+private:
+    struct Entry {
+        Dims reference{};
+        std::unique_ptr<const Strapping> strapping;  ///< Never replaced once there, so it may be read unlocked.
+    };
+
+    /// A piece is only ever fitted from the reference body of its own frame, but what is kept must fit the body asked
+    /// about in any case.
+    static const Strapping* kept_over(const Entry& entry, const Dims& reference) {
+        return entry.strapping && entry.reference == reference ? entry.strapping.get() : nullptr;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<const Piece*, Entry> known_;
+};
+
+OverClothes::KitStraps& OverClothes::kit_straps() {
+    // Threads use it, so it is never destroyed.
+    static auto* const straps = new KitStraps;
+    return *straps;
+}
+
+void OverClothes::borrowed_from_kit(std::span<const Piece> item) { kit_straps().note(item); }
 
 OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
@@ -362,11 +426,17 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     std::vector<Carrying> carried(items.size());
     if (worn_.empty()) return carried;
     std::vector<std::optional<Hanging>> hanging;
+    hanging.reserve(items.size());
     std::vector<bool> strapped;
+    strapped.reserve(items.size());
     std::vector<V3> asked;
     for (std::size_t at = 0; at < items.size(); ++at) {
         Carrying& item = carried[at];
         item.item = items[at];
+        item.fitted.reserve(item.item.size());
+        item.straps.reserve(item.item.size());
+        item.edges.reserve(item.item.size());
+        item.skins.reserve(item.item.size());
         for (const Piece& piece : item.item) {
             std::vector<V3>& fitted = item.fitted.emplace_back();
             std::vector<Strap>& straps = item.straps.emplace_back();
@@ -378,14 +448,13 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
                 fitted.push_back(dress::fitted(fit_, piece, vertex));
             }
             if (!lies_on_clothes(piece)) continue;
-            straps.reserve(piece.positions.size());
-            for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
-                straps.push_back(strap_of(piece, vertex));
-            }
+            Strapping own;
+            const Strapping& strapping = strapping_of(piece, own);
+            straps = strapping.straps;
             // Over the shoulders a strap keeps the kit's path, and what it holds there is not lifted off.
             const float below_shoulders = clothes_.dims.shoulder_y - CARRIED.fade;
-            item.edges.back() =
-                strap_edges(piece, straps, [&](Index vertex) { return fitted[vertex].y < below_shoulders; });
+            item.edges.back() = holding_edges(strapping.edges, straps,
+                                              [&](Index vertex) { return fitted[vertex].y < below_shoulders; });
             item.skins.back() = skins_over_flaps(piece, fitted);
         }
         const std::vector<V3> straps = strap_points(item);
@@ -589,6 +658,24 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
     return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+}
+
+const OverClothes::Strapping& OverClothes::strapping_of(const Piece& piece, Strapping& own) const {
+    const auto measure = [&] {
+        Strapping measured;
+        measured.straps.reserve(piece.positions.size());
+        for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
+            measured.straps.push_back(strap_of(piece, vertex));
+        }
+        measured.edges = strapped_edges(piece, measured.straps);
+        return measured;
+    };
+    KitStraps& kit = kit_straps();
+    const Strapping* found = nullptr;
+    if (kit.find(piece, reference_, found) && !found) found = kit.keep(piece, reference_, measure());
+    if (found) return *found;
+    own = measure();
+    return own;
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const {

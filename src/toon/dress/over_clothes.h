@@ -49,6 +49,10 @@ public:
     /// Takes note of the pieces of one thing worn under what is carried; only those sewn for the body count.
     void wear(std::span<const Piece> item);
 
+    /// Takes note that these are the kit's own pieces, which last as long as the process and never change: what is
+    /// measured of them over the reference body is then found only once.
+    static void borrowed_from_kit(std::span<const Piece> item);
+
     /// Whether one worn thing has kit pieces that hang on the trunk, and so must be laid over the clothes.
     [[nodiscard]] static bool carries(std::span<const Piece> item);
 
@@ -97,6 +101,17 @@ public:
 
 private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
+    /// What is found of a piece that lies on the clothes before it is fitted: how each vertex is strapped, and the
+    /// edges of its faces that have a strap at one end at least, each once.
+    struct Strapping {
+        std::vector<Strap> straps;
+        std::vector<std::array<Index, 2>> edges;
+    };
+    /// That of a kit piece is kept; that of any other is measured into `own`.
+    [[nodiscard]] const Strapping& strapping_of(const Piece& piece, Strapping& own) const;
+    /// What is measured of the kit's pieces, kept for the whole process.
+    class KitStraps;
+    [[nodiscard]] static KitStraps& kit_straps();
     /// The same, known beforehand for the pieces of a carried thing.
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
     /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
