@@ -49,13 +49,18 @@ constexpr Carried CARRIED{.ease = 0.006f,
                           .least_spread = 0.25f * 0.25f,
                           .most_to_flaps = 0.3f};
 
-float trunk_weight(const Piece& piece, std::size_t vertex) {
-    if (piece.bone) return *piece.bone == Bone::Body ? 1.0f : 0.0f;
+/// How much of a vertex of a sewn piece one bone carries.
+float weight_on(const Piece& piece, std::size_t vertex, Bone bone) {
     float weight = 0;
     for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
-        if (piece.joints[vertex][slot] == Bone::Body) weight += piece.weights[vertex][slot];
+        if (piece.joints[vertex][slot] == bone) weight += piece.weights[vertex][slot];
     }
-    return clamp01(weight);
+    return weight;
+}
+
+float trunk_weight(const Piece& piece, std::size_t vertex) {
+    if (piece.bone) return *piece.bone == Bone::Body ? 1.0f : 0.0f;
+    return clamp01(weight_on(piece, vertex, Bone::Body));
 }
 
 /// The cloth that swings with a skirt is looked up in this many sectors round the axis.
@@ -74,13 +79,7 @@ std::uint16_t sectors_between(int from, int to) {
 
 /// How much of a vertex of a sewn piece hangs from each of a skirt's flaps.
 OverClothes::FlapShares flap_shares(const Piece& piece, std::size_t vertex) {
-    OverClothes::FlapShares shares;
-    for (std::size_t slot = 0; slot < piece.joints[vertex].size(); ++slot) {
-        const float weight = piece.weights[vertex][slot];
-        if (piece.joints[vertex][slot] == Bone::FlapFront) shares.front += weight;
-        if (piece.joints[vertex][slot] == Bone::FlapBack) shares.back += weight;
-    }
-    return shares;
+    return {.front = weight_on(piece, vertex, Bone::FlapFront), .back = weight_on(piece, vertex, Bone::FlapBack)};
 }
 
 /// A vertex's own skin, with as much of what follows the trunk handed on to each flap as `flaps` says.
@@ -181,7 +180,8 @@ std::vector<std::array<Index, 2>> holding_edges(std::span<const std::array<Index
     for (const auto& [a, b] : strapped) {
         const bool strapped_a = straps[a].share > 0;
         const bool strapped_b = straps[b].share > 0;
-        if (strapped_a ? strapped_b || held(b) : held(a) && strapped_b) edges.push_back({a, b});
+        // Every edge here has a strap at one end at least.
+        if (strapped_a ? strapped_b || held(b) : held(a)) edges.push_back({a, b});
     }
     return edges;
 }
@@ -331,7 +331,7 @@ std::size_t OverClothes::flap_band_of(float y) {
 std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) const {
     const float distance = level_distance(point);
     if (!(distance > CARRIED.smallest)) return std::nullopt;
-    const V3 way = level_way(point);
+    const V3 way = V3{point.x, 0, point.z} / distance;
     const std::size_t band = flap_band_of(point.y);
     if (band >= flapped_in_band_.size()) return std::nullopt;
     const auto sector = static_cast<std::uint16_t>(1u << flap_sector_of(point));

@@ -101,6 +101,8 @@ public:
 
 private:
     [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex) const;
+    /// The same, known beforehand for the pieces of a carried thing.
+    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
     /// What is found of a piece that lies on the clothes before it is fitted: how each vertex is strapped, and the
     /// edges of its faces that have a strap at one end at least, each once.
     struct Strapping {
@@ -112,8 +114,6 @@ private:
     /// What is measured of the kit's pieces, kept for the whole process.
     class KitStraps;
     [[nodiscard]] static KitStraps& kit_straps();
-    /// The same, known beforehand for the pieces of a carried thing.
-    [[nodiscard]] Strap strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const;
     /// How far from the axis a strap fitted at `point` lies on the clothes, before its faces are cleared.
     [[nodiscard]] float on_clothes(V3 point, const Strap& strap, const Carrying& carrying) const;
 
