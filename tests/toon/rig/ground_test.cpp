@@ -187,7 +187,16 @@ CloakTrace trace_cloak(const Look& look, const Change& change, const Figure* dre
 /// Radians in a frame of 10 ms: the cloth may follow the body briskly, but never in one jump.
 constexpr float MOST_TURN = 0.12f;
 
-TEST(Ground, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownFallsAndGetsUp) {
+/// A cloak's wearer: the build, and what is worn with the cloak.
+struct CloakWearer {
+    std::uint8_t build;
+    std::vector<std::string> kinds;
+};
+
+/// Each wearer is a case of its own, for every frame of every change poses and skins the whole figure.
+class CloakWearers : public testing::TestWithParam<CloakWearer> {};
+
+TEST_P(CloakWearers, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownFallsAndGetsUp) {
     const RigInput running{.moved = 0.06f, .speed = 6};
     // Cloth gathered up and laid back a little later than the body moves. As a runner falls, the cloak's rear is caught
     // between the ground and the body tipping back onto it. Getting up from lying to sitting on the ground, the seat
@@ -204,19 +213,23 @@ TEST(Ground, ACloakKeepsOutOfTheGroundAsWellAsTheBodyAsTheFigureSitsDownFallsAnd
          {{{.stance = Stance::OnGround}, 200}, {{.down = true}, 200}, {{.stance = Stance::OnGround}, 200}},
          0.13f},
     };
-    for (const std::uint8_t build : {std::uint8_t{0}, std::uint8_t{255}}) {
-        for (const Look& look : {look_of(build, {"Cloak", "Hose"}), look_of(build, {"Cloak", "Robe", "Hood"})}) {
-            const Figure dressed = figure(look, {Level::Near});
-            for (const Change& change : changes) {
-                const CloakTrace trace = trace_cloak(look, change, &dressed);
-                EXPECT_LE(trace.deeper, change.most_deeper)
-                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
-                EXPECT_LE(trace.turn, MOST_TURN)
-                    << change.name << ", build " << int{build} << ", " << look.worn.size() << " worn";
-            }
-        }
+    const CloakWearer& wearer = GetParam();
+    const Look look = look_of(wearer.build, wearer.kinds);
+    const Figure dressed = figure(look, {Level::Near});
+    for (const Change& change : changes) {
+        const CloakTrace trace = trace_cloak(look, change, &dressed);
+        EXPECT_LE(trace.deeper, change.most_deeper) << change.name;
+        EXPECT_LE(trace.turn, MOST_TURN) << change.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ground, CloakWearers,
+                         testing::Values(CloakWearer{0, {"Cloak", "Hose"}}, CloakWearer{0, {"Cloak", "Robe", "Hood"}},
+                                         CloakWearer{255, {"Cloak", "Hose"}},
+                                         CloakWearer{255, {"Cloak", "Robe", "Hood"}}),
+                         [](const testing::TestParamInfo<CloakWearer>& wearer) {
+                             return "build" + std::to_string(wearer.param.build) + "_" + wearer.param.kinds[1];
+                         });
 
 TEST(Ground, ACloakFollowsTheBodyBrisklyButNeverInOneJump) {
     const RigInput running{.moved = 0.06f, .speed = 6};
