@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/lasting.h"
 #include "base/numeric.h"
 #include "base/smoothstep.h"
 #include "toon/body/torso.h"
@@ -261,8 +262,8 @@ private:
 };
 
 OverClothes::KitStraps& OverClothes::kit_straps() {
-    // Threads use it, so it is never destroyed.
-    static auto* const straps = new KitStraps;
+    // Background threads use it, as they use the kit that it is measured from.
+    static Lasting<KitStraps> straps;
     return *straps;
 }
 
