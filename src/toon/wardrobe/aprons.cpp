@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "toon/body/torso.h"
 #include "toon/wardrobe/belts.h"
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
 #include "toon/wardrobe/measures.h"
+#include "toon/wardrobe/trunk.h"
 
 namespace ithmoor::toon::wardrobe::extras {
 namespace {
@@ -23,11 +26,57 @@ struct ApronCut {
 /// Where the skirt and the bib meet.
 float tied_at(const Dims& dims) { return dims.hip_y + 0.15f; }
 
+/// What an apron lies over, as it is sewn: the outermost top, and over one that dives into the shirt under it below the
+/// shoulders, the shirt above where it does.
+class Clothes {
+public:
+    explicit Clothes(const Ctx& ctx)
+        : ctx_(ctx), shirt_(ctx.shirt_above ? tops::body_sections(ctx, Top::None, ctx.mail) : Sections{}) {}
+
+    /// The girth round them at a height, with this much ease.
+    [[nodiscard]] Girth at(float y, float ease) const { return over_shirt(y, ctx_.surface_at(y, ease), ease); }
+
+    /// A girth that lies on the outermost top, widened to clear with this much ease the shirt that shows above it.
+    [[nodiscard]] Girth over_shirt(float y, Girth girth, float ease) const {
+        const std::optional<Girth> shirt = girth_between(ctx_.dims, shirt_, y);
+        return shirt ? wider(girth, eased(*shirt, ease)) : girth;
+    }
+
+    /// The heights of their rings, where they bend: a band of the apron laid over them comes nearest them at one.
+    [[nodiscard]] std::vector<float> bends() const {
+        std::vector<float> bends = ctx_.clothes_bends();
+        for (const Sec& ring : shirt_) bends.push_back(ring.y);
+        return bends;
+    }
+
+    /// Widens the sections of a part of the apron lathed with so many corners round `arc` so that its bands clear
+    /// them with this much ease, also where they bend between its rings.
+    void clear(Sections& sections, float ease, int segments, Arc arc) const {
+        const Sections cut(sections);
+        const Cut over = [this, ease](float y) { return at(y, ease); };
+        clear_bends(ctx_.dims, sections, over, bends(), side_of(segments, arc));
+        for (std::size_t section = 0; section < sections.size(); ++section) {
+            const Girth was = cut[section].girth;
+            Girth& girth = sections[section].girth;
+            girth = {std::min(girth.rx, (1 + MOST_WIDENING) * was.rx),
+                     std::min(girth.rz, (1 + MOST_WIDENING) * was.rz)};
+        }
+    }
+
+private:
+    /// The most that a section is widened by where the clothes bend, as a share of itself: more than any body that
+    /// players choose asks, and a bound on what hostile sliders make of it.
+    static constexpr float MOST_WIDENING = 0.1f;
+
+    const Ctx& ctx_;
+    Sections shirt_;
+};
+
 /// Over the front of the legs, standing further off them towards a trimmed hem.
-void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
+void skirt(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut) {
     const float waist = tied_at(ctx.dims);
     const auto ring = [&](float y, const Paint& paint) {
-        const Girth clothes = ctx.surface_at(y, cut.ease);
+        const Girth clothes = under.at(y, cut.ease);
         const float flare = 0.05f * square(clamp01((waist - y) / std::max(waist - cut.hem, 0.1f)));
         return Sec{.y = y,
                    .girth = {clothes.rx + flare, clothes.rz + flare},
@@ -43,22 +92,25 @@ void skirt(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     const int segments = ctx.quality.count(10, 6, 6);
     clear_between(
         ctx.dims, sections, [&](float y) { return ring(y, cut.paint).girth; }, side_of(segments, SKIRT_ARC));
+    under.clear(sections, cut.ease, segments, SKIRT_ARC);
     mesh.lathe(
         sections,
         {.segments = segments, .skin = skirt_skin(ctx.dims, waist), .shape = body_bulge(ctx.dims), .arc = SKIRT_ARC});
 }
 
 /// The bib, whose top ring the straps start from.
-Sec bib(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
+Sec bib(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut) {
     const float waist = tied_at(ctx.dims);
     const auto ring = [&](float y) {
-        const Girth girth = ctx.over_top(y, ctx.trunk(y, ctx.hang.ease + cut.ease + 0.002f), cut.ease + 0.002f);
+        const float ease = cut.ease + 0.002f;
+        const Girth girth = under.over_shirt(y, ctx.over_top(y, ctx.trunk(y, ctx.hang.ease + ease), ease), ease);
         return Sec{.y = y, .girth = girth, .paint = cut.paint};
     };
     Sections sections{ring(waist), ring((cut.bib_top + waist) / 2), ring(cut.bib_top)};
     const int segments = ctx.quality.count(8, 6, 6);
     clear_between(
         ctx.dims, sections, [&](float y) { return ring(y).girth; }, side_of(segments, BIB_ARC));
+    under.clear(sections, cut.ease, segments, BIB_ARC);
     mesh.lathe(sections,
                {.segments = segments, .skin = follows(Bone::Body), .shape = body_bulge(ctx.dims), .arc = BIB_ARC});
     return sections.back();
@@ -110,8 +162,9 @@ void neck_strap(const Ctx& ctx, Mesh& mesh, const ApronCut& cut, const Sec& bib_
 }
 
 void apron(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
-    skirt(ctx, mesh, cut);
-    const Sec bib_top = bib(ctx, mesh, cut);
+    const Clothes under(ctx);
+    skirt(ctx, under, mesh, cut);
+    const Sec bib_top = bib(ctx, under, mesh, cut);
     band(ctx, mesh,
          {.paint = TRIM, .y = tied_at(ctx.dims) - 0.005f, .width = 0.03f, .ease = ctx.hang.ease + cut.ease + 0.006f});
     if (!ctx.quality.is_near()) return;

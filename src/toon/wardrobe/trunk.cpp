@@ -41,13 +41,27 @@ V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     return {dipped.x / reach, dipped.y, dipped.z / reach};
 }
 
-Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease) {
-    return [&ctx, &spec, top_section, neckline_ease](V3 plain, std::size_t section, const geo::Spoke& spoke) {
-        if (section == top_section && spec.drop > 0) {
+/// Nor does it sink into the bare torso as it is drawn, with its bulges and its corners, which reaches as far as `body`.
+V3 clear_of_the_body(const Reach& body, V3 dipped) {
+    const std::optional<Swollen> torso = body(dipped.y);
+    const V3 level{dipped.x, 0, dipped.z};
+    const float out = length(level);
+    if (!torso || out <= 0) return dipped;
+    const float needed = torso->reach(level / out);
+    if (out >= needed) return dipped;
+    return {dipped.x * needed / out, dipped.y, dipped.z * needed / out};
+}
+
+Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease,
+                  const Reach& body) {
+    return [&ctx, &spec, top_section, neckline_ease, &body](V3 plain, std::size_t section, const geo::Spoke& spoke) {
+        const bool dips = section == top_section && spec.drop > 0;
+        if (dips) {
             plain.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
             plain = on_the_chest(ctx, plain, neckline_ease);
         }
         V3 position = bulged(ctx.dims, plain);
+        if (dips) position = clear_of_the_body(body, position);
         if (section != top_section && section > 0 && spec.quilt > 0) position = quilted(position, spec.quilt);
         return position;
     };
@@ -602,31 +616,47 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
 void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
     const Sections sections = trunk_sections(ctx, cut, beneath);
+    // Only a neckline that dips can meet the body that it shows.
+    std::optional<BareTorso> bare;
+    if (spec.drop > 0) bare.emplace(ctx, covered_to(ctx, spec), trunk_segments(ctx));
+    const Reach body = [&bare](float y) { return bare ? bare->reach(y) : std::nullopt; };
     mesh.lathe(sections, {.segments = trunk_segments(ctx),
                           .skin = skirt_skin(ctx.dims),
-                          .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
+                          .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease, body)});
     cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
 }
 
-Sections collar_sections(const Dims& dims, const CollarSpec& spec) {
+namespace {
+
+int collar_segments(const Quality& quality) { return quality.count(10, 6, 6); }
+
+}  // namespace
+
+Sections collar_sections(const Dims& dims, const Quality& quality, const CollarSpec& spec) {
     const auto ring = [&](float y, float radius) {
         return Sec{.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = spec.paint};
     };
     const float neck = dims.neck_r;
     const float foot = neckline_y(dims);
     const Sec edge = ring(foot + spec.height, 1.03f * neck + 0.012f);
+    // Turned in over its edge, it comes nearest the neck, which flares towards the shoulders: there its flat sides
+    // stay outside the neck's corners.
+    const float lip_y = edge.y - 0.004f;
+    const float flat = std::cos(PI / static_cast<float>(collar_segments(quality)));
+    const float clear_of_neck = (Neck::radius_at(dims, lip_y) + CLEARANCE) / flat;
     return {
         ring(foot, neck_base_r(dims) + 0.024f + spec.spread),
         ring(foot + spec.height / 2, 1.08f * neck + 0.016f + spec.spread / 2),
         edge,
         edge,
-        ring(edge.y - 0.004f, neck + 0.003f),
+        ring(lip_y, std::max(neck + 0.003f, clear_of_neck)),
     };
 }
 
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
     if (ctx.quality.is_far()) return;
-    mesh.lathe(collar_sections(ctx.dims, spec), {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
+    mesh.lathe(collar_sections(ctx.dims, ctx.quality, spec),
+               {.segments = collar_segments(ctx.quality), .skin = follows(Bone::Body)});
 }
 
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {

@@ -76,8 +76,8 @@ struct CollarSpec {
 /// A standing collar that turns in over its top edge; nothing when far.
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
 
-/// The sections that `collar` lathes, from its foot up over its edge and down inside it.
-[[nodiscard]] Sections collar_sections(const Dims& dims, const CollarSpec& spec);
+/// The sections that `collar` lathes at a level, from its foot up over its edge and down inside it.
+[[nodiscard]] Sections collar_sections(const Dims& dims, const Quality& quality, const CollarSpec& spec);
 
 /// The collar that stands outermost at the neck of the tops worn: the outermost top's own, or where it has none, that
 /// of the mail or the shirt under it; none where nothing worn has one.
