@@ -116,49 +116,54 @@ Sec bib(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut) {
     return sections.back();
 }
 
-constexpr float STRAP_THICKNESS = 0.006f;
+constexpr V3 STRAP{0.014f, 0, 0.006f};
 
 /// How far out the clothes reach from the body's axis, along a level direction, at a height.
-float clothes_reach(const Ctx& ctx, float y, float ease, V3 along) {
-    return Swollen::of(ctx.dims, y, ctx.surface_at(y, ease)).reach(along);
+float clothes_reach(const Ctx& ctx, const Clothes& under, float y, float ease, V3 along) {
+    return Swollen::of(ctx.dims, y, under.at(y, ease)).reach(along);
 }
 
 /// The top of the shoulder at a distance from the body's middle: the highest height at which the clothes are as wide.
-float shoulder_top(const Ctx& ctx, float ease, float out) {
+float shoulder_top(const Ctx& ctx, const Clothes& under, float ease, float out) {
     constexpr float STEP = 0.002f;
     float y = ctx.dims.shoulder_y + 0.045f;
-    while (y > ctx.dims.shoulder_y - 0.1f && clothes_reach(ctx, y, ease, {1, 0, 0}) < out) y -= STEP;
+    while (y > ctx.dims.shoulder_y - 0.1f && clothes_reach(ctx, under, y, ease, {1, 0, 0}) < out) y -= STEP;
     return y;
 }
 
 /// From a corner of the bib over the clothes to the top of the shoulder beside the neck, lying on them.
-void neck_strap(const Ctx& ctx, Mesh& mesh, const ApronCut& cut, const Sec& bib_top, const Side& side) {
+void neck_strap(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut, const Sec& bib_top,
+                const Side& side) {
     constexpr int SAMPLES = 8;
-    const float half = STRAP_THICKNESS / 2;
+    const float half = STRAP.z / 2;
     const V3 corner = bulged(ctx.dims, {side.sign * std::sin(BIB_ARC.to) * bib_top.girth.rx, bib_top.y,
                                         -std::cos(BIB_ARC.to) * bib_top.girth.rz});
     const float out = ctx.dims.neck_r + 0.045f;
     V3 low = corner + normalised(V3{corner.x, 0, corner.z}) * half;
-    V3 high{side.sign * out, shoulder_top(ctx, cut.ease, out) + half, 0};
+    V3 high{side.sign * out, shoulder_top(ctx, under, cut.ease, out) + half, 0};
+    const V3 along = high - low;
+    const M3 basis = M3::from_unit_vectors({0, 1, 0}, normalised(along));
+    const V3 across = basis * V3{1, 0, 0};
+    const V3 through = basis * V3{0, 0, 1};
 
     // A straight strap cuts the chord of the chest where the clothes bulge between its ends; it is moved out as far as
-    // they do, straight away from the body's axis at its middle.
+    // they do, straight away from the body's axis at its middle. Its edges reach in as far as its turn across the
+    // clothes takes them.
     const V3 middle = (low + high) / 2;
     const V3 away = normalised(V3{middle.x, 0, middle.z});
     float sunk = 0;
     for (int sample = 1; sample < SAMPLES; ++sample) {
         const V3 at = lerp(low, high, static_cast<float>(sample) / SAMPLES);
         const V3 level = normalised(V3{at.x, 0, at.z});
-        sunk = std::max(sunk, clothes_reach(ctx, at.y, cut.ease, level) + half - length(V3{at.x, 0, at.z}));
+        const float reaches_in = STRAP.x / 2 * std::abs(dot(across, level)) + half * std::abs(dot(through, level));
+        sunk =
+            std::max(sunk, clothes_reach(ctx, under, at.y, cut.ease, level) + reaches_in - length(V3{at.x, 0, at.z}));
     }
     low += away * sunk;
     high += away * sunk;
 
-    const V3 along = high - low;
-    mesh.box({.origin = (low + high) / 2,
-              .basis = M3::from_unit_vectors({0, 1, 0}, normalised(along)),
-              .scale = {0.014f, length(along), STRAP_THICKNESS}},
-             TRIM, Bone::Body);
+    mesh.box({.origin = (low + high) / 2, .basis = basis, .scale = {STRAP.x, length(along), STRAP.z}}, TRIM,
+             Bone::Body);
 }
 
 void apron(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
@@ -168,7 +173,7 @@ void apron(const Ctx& ctx, Mesh& mesh, const ApronCut& cut) {
     band(ctx, mesh,
          {.paint = TRIM, .y = tied_at(ctx.dims) - 0.005f, .width = 0.03f, .ease = ctx.hang.ease + cut.ease + 0.006f});
     if (!ctx.quality.is_near()) return;
-    for (const Side& side : SIDES) neck_strap(ctx, mesh, cut, bib_top, side);
+    for (const Side& side : SIDES) neck_strap(ctx, under, mesh, cut, bib_top, side);
 }
 
 /// From the chest to above the knees.
