@@ -144,18 +144,25 @@ void neck_strap(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut
     const V3 along = high - low;
     const M3 basis = M3::from_unit_vectors({0, 1, 0}, normalised(along));
     const V3 across = basis * V3{1, 0, 0};
+    const V3 lengthwise = basis * V3{0, 1, 0};
     const V3 through = basis * V3{0, 0, 1};
 
     // A straight strap cuts the chord of the chest where the clothes bulge between its ends; it is moved out as far as
-    // they do, straight away from the body's axis at its middle. Its edges reach in as far as its turn across the
-    // clothes takes them.
+    // they do, straight away from the body's axis at its middle. At each height its inner face lies as far in from its
+    // middle as a level line runs before it leaves the strap, which is far where the strap lies nearly level over the
+    // shoulder, as the clothes under it do.
     const V3 middle = (low + high) / 2;
     const V3 away = normalised(V3{middle.x, 0, middle.z});
+    const auto leaves = [](V3 axis, float half_extent, V3 level) {
+        const float across_it = std::abs(dot(axis, level));
+        return across_it > 1e-6f ? half_extent / across_it : INFINITY;
+    };
     float sunk = 0;
     for (int sample = 1; sample < SAMPLES; ++sample) {
         const V3 at = lerp(low, high, static_cast<float>(sample) / SAMPLES);
         const V3 level = normalised(V3{at.x, 0, at.z});
-        const float reaches_in = STRAP.x / 2 * std::abs(dot(across, level)) + half * std::abs(dot(through, level));
+        const float reaches_in = std::min({leaves(across, STRAP.x / 2, level), leaves(through, half, level),
+                                           leaves(lengthwise, length(along) / 2, level)});
         sunk =
             std::max(sunk, clothes_reach(ctx, under, at.y, cut.ease, level) + reaches_in - length(V3{at.x, 0, at.z}));
     }
