@@ -41,7 +41,8 @@ V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     return {dipped.x / reach, dipped.y, dipped.z / reach};
 }
 
-/// Nor does it sink into the bare torso as it is drawn, with its bulges and its corners, which reaches as far as `body`.
+/// Nor does it sink into the bare torso as it is drawn, with its bulges and its corners, which reaches as far as
+/// `body`.
 V3 clear_of_the_body(const Reach& body, V3 dipped) {
     const std::optional<Swollen> torso = body(dipped.y);
     const V3 level{dipped.x, 0, dipped.z};
@@ -613,7 +614,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     return sections;
 }
 
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
+Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
     const Sections sections = trunk_sections(ctx, cut, beneath);
     // Only a neckline that dips can meet the body that it shows.
@@ -624,6 +625,7 @@ void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> b
                           .skin = skirt_skin(ctx.dims),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease, body)});
     cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
+    return sections;
 }
 
 namespace {
@@ -664,7 +666,9 @@ void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
-        const float z = ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f)) - 0.0015f;
+        const std::optional<Swollen> cloth = spec.lies_on ? spec.lies_on(y) : std::nullopt;
+        const float front = cloth ? -(cloth->front + 0.002f) : ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f));
+        const float z = front - 0.0015f;
         for (const Side& side : SIDES) {
             mesh.box({.origin = {side.sign * 0.012f, y, z},
                       .basis = M3::about_z(side.sign * 0.5f),

@@ -64,8 +64,8 @@ struct TopCut {
 /// unless the context already holds that as `beneath`, and then the panels as if closed round it, up to its neck.
 [[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
 
-/// The closed body of a top, with its skirt.
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
+/// The closed body of a top, with its skirt; returns its sections as `trunk_sections` sews them.
+Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
 
 struct CollarSpec {
     Paint paint = TRIM;
@@ -89,6 +89,9 @@ struct LacesSpec {
     float end = 0;     ///< Where the column stops if above `bottom`, as over a belt: its crossings then lie closer.
     float ease = 0;    ///< Of the cloth that they close.
     float shade = 1;   ///< Of the trim's colour.
+    /// How far the cloth that they lie on reaches as it is sewn, where that is not where its cut says, as over a top
+    /// that dives into the shirt under it; none to lie on the cut with `ease`.
+    Reach lies_on;
 };
 
 /// A column of Vs down the middle of the chest; only when near.
