@@ -68,24 +68,6 @@ void round_ankle(const Ctx& ctx, Mesh& mesh, const Side& side, const Sections& s
     mesh.lathe(centred_on(side.sign * ctx.dims.hip_x, sections), {.segments = ankle_segments(ctx), .skin = skin});
 }
 
-/// Each kind of legwear that may be tucked into a boot, as its leg is sewn at the context's level.
-std::array<Sections, 4> legwear_tubes(const Ctx& ctx) {
-    return {legs::tube_sections(ctx, Legwear::Hose), legs::tube_sections(ctx, Legwear::Trousers),
-            legs::tube_sections(ctx, Legwear::Braies), legs::tube_sections(ctx, Legwear::BraiesLong)};
-}
-
-/// The radius of a leg's tube at a height, as it runs straight from ring to ring; 0 beyond its ends.
-float tube_radius(std::span<const Sec> tube, float y) {
-    for (std::size_t upper = 1; upper < tube.size(); ++upper) {
-        const Sec& low = tube[upper - 1];
-        const Sec& high = tube[upper];
-        if (y < low.y || y > high.y) continue;
-        if (at_seam(low, high)) return std::max(low.girth.rx, high.girth.rx);
-        return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
-    }
-    return 0;
-}
-
 /// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any of the legwear
 /// that may be tucked into it, as that is sewn. Where the two have as many corners, those meet and only they must
 /// clear.
@@ -93,7 +75,7 @@ float over_legwear(const Ctx& ctx, std::span<const Sections> legwear, float y, i
     constexpr float CLEARANCE = 0.002f;
     const float flat = segments == legs::leg_segments(ctx) ? 1.0f : std::cos(PI / static_cast<float>(segments));
     float widest = 0;
-    for (const Sections& tube : legwear) widest = std::max(widest, tube_radius(tube, y));
+    for (const Sections& tube : legwear) widest = std::max(widest, legs::radius_between(tube, y));
     return widest / flat + CLEARANCE;
 }
 
@@ -116,7 +98,7 @@ struct Shaft {
 /// A shaft to above the middle of the shin, its top turned down as a cuff.
 Shaft shaft_of(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
-    const std::array<Sections, 4> legwear = legwear_tubes(ctx);
+    const std::array<Sections, 4> legwear = legs::every_tube(ctx);
     const float bottom = shoe_top(dims);
     const float top = shaft_top(dims);
     const std::array<EasePoint, 4> fit{

@@ -353,18 +353,6 @@ private:
     std::vector<float> bends_;
 };
 
-/// The radius of the rings of a tube round a leg at a height between them, as the tube is lathed; 0 beyond them.
-float radius_between(std::span<const Sec> sections, float y) {
-    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
-        const Sec& low = sections[upper - 1];
-        const Sec& high = sections[upper];
-        if (y < low.y || y > high.y) continue;
-        if (at_seam(low, high)) return std::max(low.girth.rx, high.girth.rx);
-        return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
-    }
-    return 0;
-}
-
 /// What is worn on the legs as it is sewn, as it must be held by a top lathed round it: the seat, which the body's
 /// bulges swell as they swell the top, and the legs with any boots' shafts, which nothing swells, held by the top's
 /// flat sides.
@@ -389,8 +377,8 @@ public:
             short_by = shortfall(Swollen::of(dims_, y, eased(*seated, CLEARANCE)), reach);
         }
         // A boot's shaft has its own number of corners, and is taken to be round.
-        const float leg = radius_between(leg_, y);
-        const float shaft = radius_between(shaft_, y);
+        const float leg = legs::radius_between(leg_, y);
+        const float shaft = legs::radius_between(shaft_, y);
         const float radius = std::max(leg, shaft);
         if (radius > 0 && reach.side > 0) {
             const Girth held =
@@ -616,7 +604,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
 
 Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
-    const Sections sections = trunk_sections(ctx, cut, beneath);
+    Sections sections = trunk_sections(ctx, cut, beneath);
     // Only a neckline that dips can meet the body that it shows.
     std::optional<BareTorso> bare;
     if (spec.drop > 0) bare.emplace(ctx, covered_to(ctx, spec), trunk_segments(ctx));
