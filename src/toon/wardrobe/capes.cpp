@@ -71,6 +71,9 @@ constexpr Clasp CLOAK_CLASP{.above_shoulder = 0.012f, .before_neck = 0.04f, .rad
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
+/// How far below its joint a cloak is given over wholly to its bone.
+constexpr float CLOAK_HANGS_FREE = 0.55f;
+
 /// A cloak clears the clothes, and the arms as far down as they reach, and billows more the lower it hangs.
 Sec cloak_section(const Ctx& ctx, float y, float hem) {
     constexpr float EASE = 0.045f;
@@ -85,11 +88,14 @@ Sec cloak_section(const Ctx& ctx, float y, float hem) {
             .sway = smoothstep((fallen - 0.2f) / 0.8f)};
 }
 
-/// Lies on the shoulders, and is given over to its own bone by half a metre below them.
+/// Lies on the shoulders and the shoulder blades, and is given over to its own bone from where it leaves them down to
+/// half a metre below the shoulders. Cloth above the blades that followed the bone in part would be drawn up and out
+/// from under a hood as the cloak swings back from them.
 Skin cloak_skin(const Dims& dims) {
     return [&dims](V3 position, const geo::Spoke&) {
         const float fallen = cloak_joint_y(dims) - position.y;
-        return BoneWeights::blend(Bone::Body, Bone::Cloak, smoothstep((fallen - 0.06f) / 0.49f));
+        const float leaving = (fallen - CLOAK_LEAVES_BACK) / (CLOAK_HANGS_FREE - CLOAK_LEAVES_BACK);
+        return BoneWeights::blend(Bone::Body, Bone::Cloak, smoothstep(leaving));
     };
 }
 

@@ -227,11 +227,14 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         return widened(widened(ring, ctx.on_clothes(ring.y, ease, ring.cz)), round_cloak(ring.y, ease));
     };
     const Sec collar = ctx.round_top_neck(neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f), EASE);
+    // Over a cloak, its ring on the shoulders lies where the cloak's does. The cloak turns in to its collar there, and
+    // a band that came down to it from a ring just above would cut across the cloak's shoulders.
+    const float on_shoulders = cloak.empty() ? dims.shoulder_y + 0.012f : dims.shoulder_y;
     Sections cape{
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), EASE),
         on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), EASE),
-        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), EASE),
+        on_clothes(neck_ring(on_shoulders, 0.5f * dims.shoulder_r + 0.03f), EASE),
         widened(collar, cloak.empty() ? POLE : round_cloak(cloak.back().y, EASE)),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };

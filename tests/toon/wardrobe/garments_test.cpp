@@ -296,7 +296,8 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"gown", [](V3 at) { return at.y < 0.08f && at.z > 0.2f; }, Bone::FlapBack, 1},
         {"gown", [](V3 at) { return at.y > HIP - 0.1f && at.y < HIP && at.x < 0; }, Bone::ElbowL, 0.5f},
         {"mail", [](V3 at) { return at.y > SHOULDER - 0.03f && at.x > AVERAGE.shoulder_x + 0.04f; }, Bone::ArmR},
-        {"cloak", [](V3 at) { return at.y > SHOULDER - 0.03f; }, Bone::Body},
+        // Down to the shoulder blades, which it swings back from.
+        {"cloak", [](V3 at) { return at.y > SHOULDER - 0.115f; }, Bone::Body},
         {"cloak", [](V3 at) { return at.y < 0.3f; }, Bone::Cloak, 1},
         {"mantle",
          [](V3 at) {
