@@ -155,12 +155,15 @@ Sections mantle_sections(const Ctx& ctx) {
 }
 
 /// Lifts with an arm where it hangs over it, outside and below the shoulder joint. In front of the arm it lies on the
-/// chest, where an arm turned in across the body would drag it into the clothes.
+/// chest, where an arm turned in across the body would drag it into the clothes, and behind it on the back, where an
+/// arm reaching forward would.
 Skin mantle_skin(const Dims& dims) {
     return [&dims](V3 position, const geo::Spoke&) {
         const float outside = smoothstep((std::abs(position.x) - 0.8f * dims.shoulder_x) / (0.4f * dims.shoulder_x));
         const float below = smoothstep((dims.shoulder_y - position.y) / 0.08f);
-        const float over_arm = smoothstep((position.z + 2 * dims.upper_arm_r) / dims.upper_arm_r);
+        const float arm_r = dims.upper_arm_r;
+        const float over_arm =
+            smoothstep((position.z + 2 * arm_r) / arm_r) * smoothstep((2 * arm_r - position.z) / arm_r);
         return BoneWeights::blend(Bone::Body, (position.x < 0 ? LEFT : RIGHT).arm, outside * below * over_arm);
     };
 }

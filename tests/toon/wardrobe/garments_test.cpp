@@ -301,9 +301,15 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"cloak", [](V3 at) { return at.y < 0.3f; }, Bone::Cloak, 1},
         {"mantle",
          [](V3 at) {
-             return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x && at.z > -AVERAGE.upper_arm_r;
+             return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x && std::abs(at.z) < AVERAGE.upper_arm_r;
          },
          Bone::ArmL, 0.5376f},
+        // Behind the arm it lies on the back.
+        {"mantle",
+         [](V3 at) {
+             return at.y < SHOULDER - 0.1f && at.x < -AVERAGE.shoulder_x && at.z > 2 * AVERAGE.upper_arm_r;
+         },
+         Bone::Body, 0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
         {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
         {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
