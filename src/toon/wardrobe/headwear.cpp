@@ -331,6 +331,29 @@ float on_back_of_head(const Egg& egg, float height, float radius, float wanted) 
     return z;
 }
 
+/// Moves the front and the back of each section, which nothing swells, out as far as each must go to clear what `cut`
+/// holds there, and no further, so that neither goes out for the other.
+void clear_front_and_back(const Dims& dims, Sections& sections, const Cut& cut, float side) {
+    const auto cleared = [&](auto part) {
+        Sections moved = sections;
+        const Reach reach = [&](float y) -> std::optional<Swollen> {
+            const Girth held = cut(y);
+            if (held.rx <= 0 && held.rz <= 0) return std::nullopt;
+            return part(Swollen::of(dims, y, held));
+        };
+        clear_between(dims, moved, reach, side, Pinned::None, Swelling::None);
+        return moved;
+    };
+    const Sections front = cleared([](const Swollen& held) { return Swollen{.front = held.front}; });
+    const Sections back = cleared([](const Swollen& held) { return Swollen{.back = held.back}; });
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const float forward = front[at].girth.rz - sections[at].girth.rz;
+        const float backward = back[at].girth.rz - sections[at].girth.rz;
+        sections[at].girth.rz += (forward + backward) / 2;
+        sections[at].cz += (backward - forward) / 2;
+    }
+}
+
 /// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
 void stripe_as_mail(std::span<Sec> rows) {
     for (std::size_t row = 0; row < rows.size(); row += 2) rows[row].paint = CLOTH.shaded(0.8f);
@@ -475,6 +498,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
         return ring;
     };
     const float inside = ctx.quality.is_near() ? MAIL_THICKNESS : 0;
+    const float room = inside + NECK_CLEARANCE;
     const bool closed_at_throat = !ctx.quality.is_far();
     Sections gorget{
         on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
@@ -483,8 +507,10 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     };
     // The gorget goes round the collar of the clothes, and the coif round both, its outside at least as far out as
     // the gorget's corners.
-    const float room = inside + NECK_CLEARANCE;
     if (closed_at_throat) {
+        // In front and behind, it passes over the clothes, which may rise over the shoulders further out than its
+        // rings, as a tabard's panels do. At its sides it lies on the shoulders, under the coif.
+        clear_front_and_back(dims, gorget, ctx.clothes(room), side_of(segments));
         clear_round(
             dims, gorget, [&](float y) { return ctx.collar_at(y, NECK_CLEARANCE); }, side_of(segments), Dims::NECK_Z);
     }
