@@ -23,10 +23,15 @@ float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r;
 /// How far a cape stays off the clothes between its rings, where its own cut would leave less.
 constexpr float CAPE_CLEARANCE = 0.004f;
 
-/// Round the neck, and round the neck of the top under it with room for its own thickness.
+/// Round the neck, and round the neck of the top under it and the collar that stands there, with room for its own
+/// thickness.
 Sec cape_collar(const Ctx& ctx, float ease) {
     const Sec own{.y = ctx.dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(ctx.dims) + ease), .paint = TRIM};
-    return ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
+    Sec collar = ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
+    const Girth standing = ctx.collar_at(collar.y, CAPE_THICKNESS + CAPE_CLEARANCE);
+    // The standing collar is round the neck's axis, which lies off this ring's centre.
+    collar.girth = wider(collar.girth, {standing.rx, standing.rz + std::abs(Dims::NECK_Z - collar.cz)});
+    return collar;
 }
 
 struct Clasp {

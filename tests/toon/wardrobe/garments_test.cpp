@@ -215,8 +215,8 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.3849, 501.5783, 34.4555}},
         {"tabard",       {28.4861, 321.8826, 59.2569}},
-        {"cloak",        {71.5022, 296.9540, 48.1946}},
-        {"mantle",       {24.0055, 237.6756, 21.1540}},
+        {"cloak",        {71.5022, 296.9540, 48.2074}},
+        {"mantle",       {24.0055, 237.6756, 21.1707}},
         {"hood_down",    {11.6775, 287.5396, 32.8353}},
         {"belt",         {9.1538, 90.2448, 16.1059}},
         {"pouch",        {44.6565, 124.6360, 7.4780}},
@@ -306,9 +306,7 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
          Bone::ArmL, 0.5376f},
         // Behind the arm it lies on the back.
         {"mantle",
-         [](V3 at) {
-             return at.y < SHOULDER - 0.1f && at.x < -AVERAGE.shoulder_x && at.z > 2 * AVERAGE.upper_arm_r;
-         },
+         [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -AVERAGE.shoulder_x && at.z > 2 * AVERAGE.upper_arm_r; },
          Bone::Body, 0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
         {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
