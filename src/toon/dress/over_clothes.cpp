@@ -32,6 +32,7 @@ struct Carried {
     float strap_band;  ///< Beyond that room, where a strap gives way to what stands out further, such as a bag, which
                        ///< moves as a whole.
     float fade;        ///< Below the shoulders, where the clothes give way to the kit's own path over them.
+    float crest;       ///< Above the shoulder line, where a strap comes to lie wholly on the shoulders.
     float smallest;    ///< From the axis, under which a point is left where it is.
     float facing;      ///< Of a point's own direction along a thing's way out, under which moving it does not clear it.
     /// Along an edge from a strap to what it holds, how near to the strap's corner a point must be, as a square of the
@@ -45,6 +46,7 @@ constexpr Carried CARRIED{.ease = 0.006f,
                           .kit_room = 0.032f,
                           .strap_band = 0.03f,
                           .fade = 0.08f,
+                          .crest = 0.02f,
                           .smallest = 1e-4f,
                           .facing = 0.5f,
                           .least_spread = 0.25f * 0.25f,
@@ -658,7 +660,11 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const float bare = std::max(geo::radius_at(reference_trunk_, stored.y), reference_.neck_r);
     const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
-    return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+    // Over the shoulders nothing is carried but straps, and the trunk's profile, closing in to the neck there, does not
+    // tell how far out they lie: every corner of them lies on what is worn there, by the ease alone.
+    const float on_shoulders = smoothstep((stored.y - reference_.shoulder_y) / CARRIED.crest);
+    const float share = std::max(clamp01(2 - 2 * above_room / CARRIED.strap_band), on_shoulders);
+    return {.share = weight * share, .above_room = lerp(above_room, 0.0f, on_shoulders)};
 }
 
 const OverClothes::Strapping& OverClothes::strapping_of(const Piece& piece, Strapping& own) const {
