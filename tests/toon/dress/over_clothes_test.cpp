@@ -160,6 +160,38 @@ TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothe
     EXPECT_GT(checked, 20);
 }
 
+TEST(OverClothes, LaysEveryCornerOfAStrapOverTheShouldersOnWhatIsSewnThere) {
+    const GuardsStrap guard;
+    ASSERT_NE(guard.strap, nullptr);
+    const Piece& strap = *guard.strap;
+    const float shoulders = guard.measured.dims.shoulder_y;
+    float furthest = 0;
+    float high = shoulders;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(guard.fit, strap, vertex);
+        if (fitted.y < shoulders) continue;
+        furthest = std::max(furthest, distance_from_axis(fitted));
+        high = std::max(high, fitted.y);
+    }
+
+    // A cape over the shoulders, as a mail coif has, that stands out beyond every corner of the strap's crest, even
+    // those that lie furthest out towards the arm.
+    const float thick = furthest + 0.02f;
+    const Piece cape = sewn_tube(thick, shoulders - 0.1f, high + 0.05f);
+    OverClothes carried(guard.clothes, guard.fit);
+    carried.wear({&cape, 1});
+    const OverClothes::Carrying carrying = carried.carrying(guard.shield.all());
+    const float flat_side = thick * std::cos(PI / 24);
+    int checked = 0;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        const V3 placed = carried.placed(strap, vertex, dress::fitted(guard.fit, strap, vertex), carrying);
+        if (placed.y < shoulders + 0.02f) continue;
+        EXPECT_GT(distance_from_axis(placed), flat_side) << "corner " << vertex << " at y " << placed.y;
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}
+
 /// How far out from the axis a level ray in the direction of `point` meets a tube of this many flat sides.
 float reach_of_tube(V3 point, float radius, int sides) {
     const float side = TAU / static_cast<float>(sides);
