@@ -602,6 +602,11 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     return sections;
 }
 
+Skin layered_skirt_skin(const Ctx& ctx) {
+    return skirt_skin(ctx.dims,
+                      [&ctx](float y) { return std::optional(Swollen::of(ctx.dims, y, ctx.surface_at(y, 0))); });
+}
+
 Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
     Sections sections = trunk_sections(ctx, cut, beneath);
@@ -610,7 +615,7 @@ Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Se
     if (spec.drop > 0) bare.emplace(ctx, covered_to(ctx, spec), trunk_segments(ctx));
     const Reach body = [&bare](float y) { return bare ? bare->reach(y) : std::nullopt; };
     mesh.lathe(sections, {.segments = trunk_segments(ctx),
-                          .skin = skirt_skin(ctx.dims),
+                          .skin = layered_skirt_skin(ctx),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease, body)});
     cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
     return sections;
