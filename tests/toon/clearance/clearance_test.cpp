@@ -46,7 +46,8 @@ namespace {
 /// How near an outer layer may come to what it covers.
 constexpr float MARGIN = 0.001f;
 
-/// Beyond an outer layer by more than this, an inner surface is something else, such as a hand held out in front.
+/// Beyond an outer layer by more than this, an inner surface may be something else, such as a skirt swung up in front
+/// of a belt, unless it lies within the outer layer's own reach along the ray or comes there unbroken from the axis.
 constexpr float WINDOW = 0.04f;
 
 /// How far below the ground a posed figure may reach: the depth of a footprint.
@@ -276,13 +277,17 @@ struct Past {
 };
 
 /// How far past the margin a point at `at` along a ray lies out of what a layer covers, given where the ray meets that
-/// layer, nearest first; none where it lies within, or so far out that it is something else. The ray leaves what the
-/// layer covers where it first meets it. Where the layer folds back over itself, as cloth does that a swinging bone
-/// lifts, the ray comes in again where it meets the layer facing back after meeting it facing out, and leaves again
-/// where the layer next faces out: what lies in the fold lies under it. A fold that the ray never leaves is open where
-/// the ray goes out, through a hem lifted over it, so what lies past its last crossing shows. The depth is measured to
-/// the nearest of those crossings, for a point in a fold can come out of it either way.
-std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
+/// layer, nearest first; none where it lies within, or so far out that it is something else. A point short of the
+/// layer's farthest crossing lies within its reach, as cloth does inside a bag, and counts however deep; so does one
+/// that the ray reaches `unbroken`, never having left the inner layer since the axis, for that layer then comes out
+/// through the outer one. Beyond both, a point more than `WINDOW` out is another part of the figure, such as a skirt
+/// swung up in front. The ray leaves what the layer covers where it first meets it. Where the layer folds back over
+/// itself, as cloth does that a swinging bone lifts, the ray comes in again where it meets the layer facing back after
+/// meeting it facing out, and leaves again where the layer next faces out: what lies in the fold lies under it. A fold
+/// that the ray never leaves is open where the ray goes out, through a hem lifted over it, so what lies past its last
+/// crossing shows. The depth is measured to the nearest of those crossings, for a point in a fold can come out of it
+/// either way.
+std::optional<Past> depth_past(std::span<const Crossing> outer, float at, bool unbroken = false) {
     if (outer.empty()) return std::nullopt;
     bool within = at < outer.front().at;
     float against = outer.front().at;
@@ -304,7 +309,8 @@ std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
     }
     const float nearest = std::abs(at - against);
     const float depth = within ? MARGIN - nearest : MARGIN + nearest;
-    if (depth <= 0 || (!within && nearest > WINDOW)) return std::nullopt;
+    const bool elsewhere = !unbroken && at > outer.back().at && nearest > WINDOW;
+    if (depth <= 0 || (!within && elsewhere)) return std::nullopt;
     return Past{depth, against};
 }
 
@@ -455,7 +461,9 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                         if (figure.layers[inner].rank == figure.layers[outer].rank) continue;
                         for (const Crossing& inner_crossing : hits[inner]) {
                             const float inner_at = inner_crossing.at;
-                            const std::optional<Past> past = depth_past(hits[outer], inner_at);
+                            // Where the ray first meets a layer facing out, it has been inside it since the axis.
+                            const bool unbroken = &inner_crossing == &hits[inner].front() && inner_crossing.outwards;
+                            const std::optional<Past> past = depth_past(hits[outer], inner_at, unbroken);
                             if (!past) continue;
                             auto& slot = worst[inner * bands.size() + outer];
                             if (slot && slot->depth >= past->depth) continue;
@@ -733,6 +741,7 @@ TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
         std::vector<Crossing> outer;
         float inner_at;
         std::optional<float> depth;
+        bool unbroken = false;
     };
     const Case cases[] = {
         {"well inside", {{0.2f, true}}, 0.19f, std::nullopt},
@@ -747,9 +756,15 @@ TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
         // Between the faces of a shell, which the ray meets from inside first: that is no fold.
         {"in a shell", {{0.2f, false}, {0.208f, true}}, 0.204f, 5 * MM},
         {"past a shell", {{0.2f, false}, {0.208f, true}}, 0.21f, 11 * MM},
+        // A skirt swung through a bag at the hip: however deep it goes, the bag reaches past it.
+        {"deep in a bag", {{0.188f, false}, {0.25f, true}}, 0.241f, 54 * MM},
+        {"past a bag, and far from it", {{0.188f, false}, {0.25f, true}}, 0.3f, std::nullopt},
+        // A garment round the trunk that the ray has not left since the axis comes out through what covers it.
+        {"far through it, unbroken from the axis", {{0.2f, true}}, 0.25f, 51 * MM, true},
+        {"far through a fold, unbroken from the axis", {{0.142f, true}, {0.179f, false}}, 0.3f, 122 * MM, true},
     };
     for (const Case& each : cases) {
-        const std::optional<Past> past = depth_past(each.outer, each.inner_at);
+        const std::optional<Past> past = depth_past(each.outer, each.inner_at, each.unbroken);
         ASSERT_EQ(past.has_value(), each.depth.has_value()) << each.what;
         if (past) {
             EXPECT_NEAR(past->depth, *each.depth, 1e-5f) << each.what;
