@@ -360,7 +360,8 @@ public:
 
 private:
     [[nodiscard]] std::size_t band_of(float y) const {
-        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(cells_.size() / SECTORS - 1));
+        const std::size_t bands = cells_.size() / SECTORS;
+        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(bands - 1));
         return static_cast<std::size_t>(band);
     }
 
