@@ -254,6 +254,9 @@ std::vector<Axis> axes_of(const Dims& dims) {
         const float leg_x = side.sign * dims.hip_x;
         const float arm_x = side.sign * dims.shoulder_x;
         // Where a joint bends, skinning alone decides how cloth and limb part; the limbs are tested at rest.
+        // Up to the waist the legwear is still moved by the legs, which the trunk's rays do not see.
+        axes.push_back(
+            {"hip", side.leg, {leg, Reach::Trunk}, leg_x, 0, dims.hip_y - 0.02f, dims.hip_y + 0.1f, 96, 224, false});
         axes.push_back(
             {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 256, 224, false});
         axes.push_back(
