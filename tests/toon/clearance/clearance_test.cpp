@@ -47,7 +47,7 @@ namespace {
 constexpr float MARGIN = 0.001f;
 
 /// Beyond an outer layer by more than this, an inner surface may be something else, such as a skirt swung up in front
-/// of a belt, unless it lies within the outer layer's own reach along the ray or comes there unbroken from the axis.
+/// of a belt, unless it lies short of the outer layer's farthest crossing or comes there unbroken from the axis.
 constexpr float WINDOW = 0.04f;
 
 /// How far below the ground a posed figure may reach: the depth of a footprint.
@@ -281,7 +281,7 @@ struct Past {
 
 /// How far past the margin a point at `at` along a ray lies out of what a layer covers, given where the ray meets that
 /// layer, nearest first; none where it lies within, or so far out that it is something else. A point short of the
-/// layer's farthest crossing lies within its reach, as cloth does inside a bag, and counts however deep; so does one
+/// layer's farthest crossing lies within its extent, as cloth does inside a bag, and counts however deep; so does one
 /// that the ray reaches `unbroken`, never having left the inner layer since the axis, for that layer then comes out
 /// through the outer one. Beyond both, a point more than `WINDOW` out is another part of the figure, such as a skirt
 /// swung up in front. The ray leaves what the layer covers where it first meets it. Where the layer folds back over
@@ -738,7 +738,7 @@ void write_open_faults(const std::string& path, const Report& report) {
     for (const auto& [kind, seen] : report.kinds()) file << line_of(kind, seen.depth) << "\n";
 }
 
-TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
+TEST(Clearance, WhatLiesPastALayerAlongARay) {
     constexpr float MM = 0.001f;
     struct Case {
         std::string_view what;
