@@ -234,6 +234,8 @@ struct Axis {
     int heights = 0;
     int azimuths = 0;
     bool posed = true;  ///< Also tested once the figure is posed.
+    /// From the rest space to one where the axis stands upright; its heights, and those of its faults, are taken there.
+    M4 turn{};
 };
 
 /// The rays lie about a millimetre apart up each axis and a degree or two apart round it: where a layer meets another
@@ -248,6 +250,20 @@ std::vector<Axis> axes_of(const Dims& dims) {
         {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 896, 320},
         {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 384, 320},
     };
+    // Level rays only graze the top of the head, so the crown has rays of its own, which fan out up, forwards, back and
+    // down from the line across the head through its centre: turned so that the figure's left to right is up.
+    const M4 across{.basis = M3::from_rows({0, -1, 0}, {1, 0, 0}, {0, 0, 1})};
+    const float head_centre = dims.neck_y + dims.head_cy;
+    axes.push_back({.name = "crown",
+                    .bone = Bone::Head,
+                    .sees = {Reach::Head, Reach::Head},
+                    .x = -head_centre,
+                    .z = dims.head_cz,
+                    .low = -0.05f,
+                    .high = 0.05f,
+                    .heights = 96,
+                    .azimuths = 320,
+                    .turn = across});
     for (const Side& side : SIDES) {
         const Reach leg = side.sign < 0 ? Reach::LegL : Reach::LegR;
         const Reach arms = side.sign < 0 ? Reach::ArmL : Reach::ArmR;
@@ -440,7 +456,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
     std::vector<Fault> faults;
     for (const Axis& axis : axes_of(figure.measured.dims)) {
         if (moves && !axis.posed) continue;
-        const M4 to_rest = moves ? (*moves)[axis.bone].inverse() : M4{};
+        const M4 to_rest = axis.turn * (moves ? (*moves)[axis.bone].inverse() : M4{});
         std::vector<Bands> bands;
         for (const Layer& layer : figure.layers) bands.emplace_back(layer, axis, to_rest);
         std::vector<std::optional<Fault>> worst(bands.size() * bands.size());
@@ -493,7 +509,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
 }
 
 std::string told(const Fault& fault) {
-    const bool paired = fault.axis != "trunk" && fault.axis != "head";
+    const bool paired = fault.axis != "trunk" && fault.axis != "head" && fault.axis != "crown";
     const std::string_view side = !paired ? "" : fault.side < 0 ? "left " : "right ";
     return fmt::format(
         "{} comes {:.1f} mm past the margin under {} on the {}{} at y {:.3f}, {:.0f} degrees: {:.4f} m "
