@@ -1,7 +1,9 @@
 #include "toon/mesh/sink.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "toon/geometry/grid.h"
@@ -28,6 +30,13 @@ float stroke_width(V3 position) {
     const V3 snapped =
         V3{static_cast<float>(steps.x), static_cast<float>(steps.y), static_cast<float>(steps.z)} / GridPoint::COARSE;
     return 0.75f + 0.5f * (0.5f + 0.5f * std::sin(dot({37, 51, 29}, snapped)));
+}
+
+/// Whether a transform moves no point: kit pieces and garments come already placed, and most parts that go through the
+/// sink are theirs. Its origin must be a positive zero, which the product adds last.
+bool leaves_in_place(const M4& transform) {
+    return transform.basis == M3{} &&
+           std::bit_cast<std::array<std::uint32_t, 3>>(transform.origin) == std::array<std::uint32_t, 3>{};
 }
 
 }  // namespace
@@ -75,11 +84,14 @@ Surfaces Sink::finish() && { return {std::move(body_).finish(), std::move(ink_).
 
 void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, const SkinOf& skin_of) {
     vertices_.clear();
+    const bool unmoved = leaves_in_place(transform);
     for (Index vertex = 0; vertex < geo.positions.size(); ++vertex) {
         const Colour colour = paint.value_or(vertex < geo.colours.size() ? geo.colours[vertex] : UNPAINTED);
         const float sway = vertex < geo.sway.size() ? geo.sway[vertex] : 0;
+        // Adding zero turns a negative zero positive, as the full product does.
+        const V3 position = unmoved ? geo.positions[vertex] + V3{} : transform * geo.positions[vertex];
         vertices_.push_back({
-            .place = Welder::Place::of(transform * geo.positions[vertex]),
+            .place = Welder::Place::of(position),
             .colour = {colour.x, colour.y, colour.z, 1 - sway},
             .skin = skin_of(vertex),
             .sway = sway,
