@@ -477,9 +477,9 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
                 item.skins.back() = skins_over_flaps(piece, fitted, *flap_bands_of_clothes);
             }
         }
-        const std::vector<V3> straps = strap_points(item);
-        strapped.push_back(!straps.empty());
-        asked.insert(asked.end(), straps.begin(), straps.end());
+        const std::size_t asked_before = asked.size();
+        add_strap_points(item, asked);
+        strapped.push_back(asked.size() > asked_before);
         const auto& hangs = hanging.emplace_back(hanging_of(item));
         if (hangs) asked.insert(asked.end(), hangs->points.begin(), hangs->points.end());
     }
@@ -554,8 +554,7 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
     return Hanging{.out = out, .points = std::move(points)};
 }
 
-std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
-    std::vector<V3> points;
+void OverClothes::add_strap_points(const Carrying& carrying, std::vector<V3>& points) const {
     for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
         const std::vector<Strap>& straps = carrying.straps[at];
         if (straps.empty()) continue;
@@ -569,7 +568,6 @@ std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
             along_edge(fitted[a], fitted[b], band(), [&](float, V3 point) { points.push_back(point); });
         }
     }
-    return points;
 }
 
 void OverClothes::lay_over_faces(Carrying& carrying) const {
@@ -709,9 +707,13 @@ OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
     for (std::size_t at = 0; at < carrying.item.size(); ++at) {
         const Piece& piece = carrying.item[at];
         std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
+        // Known once for the whole piece.
+        const bool on_clothes = lies_on_clothes(piece);
+        const std::vector<Strap>* straps = on_clothes ? carrying.straps_of(piece) : nullptr;
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
-            if (strap_of(piece, vertex, carrying).share > 0) continue;
+            const float strapped = !on_clothes ? 0 : (straps ? (*straps)[vertex] : strap_of(piece, vertex)).share;
+            if (strapped > 0) continue;
             const V3 point = carrying.fitted[at][vertex];
             if (!(level_distance(point) > CARRIED.smallest)) continue;
             corners[vertex] = point;

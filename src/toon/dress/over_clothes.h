@@ -135,8 +135,8 @@ private:
     };
     [[nodiscard]] std::optional<Hanging> hanging_of(const Carrying& carrying) const;
 
-    /// The fitted points of the straps of a carried thing, and points along the edges between them.
-    [[nodiscard]] std::vector<V3> strap_points(const Carrying& carrying) const;
+    /// Appends the fitted points of the straps of a carried thing, and points along the edges between them.
+    void add_strap_points(const Carrying& carrying, std::vector<V3>& points) const;
 
     /// Lifts the corners of a carried thing's straps so that the faces between them clear what is sewn under them.
     void lay_over_faces(Carrying& carrying) const;
