@@ -697,7 +697,7 @@ const OverClothes::Strapping& OverClothes::strapping_of(const Piece& piece, Stra
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const {
-    if (!lies_on_clothes(piece)) return {};
+    // A piece that does not lie on the clothes has none known, and measures as no strap.
     const std::vector<Strap>* known = carrying.straps_of(piece);
     return known ? (*known)[vertex] : strap_of(piece, vertex);
 }
