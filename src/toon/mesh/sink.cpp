@@ -14,15 +14,22 @@ namespace {
 constexpr Colour UNPAINTED{1, 0, 1};
 constexpr float NEGLIGIBLE_AREA = 1e-10f;
 
+/// How many vertices a surface of a figure is expected to have, which its welding table is cleared for, and how many
+/// its lists have room for: room costs nothing until it is filled, whereas growing a list copies all that it holds.
 struct ExpectedVertices {
     std::size_t body;
     std::size_t ink;
+    std::size_t body_room = 0;
+    std::size_t ink_room = 0;
 };
 
-/// Room for nearly every dressed figure at mid and far, where growing the buffers on the way would copy all that they
-/// hold. Near ones, which may need more, start no larger: clearing a table large enough for the most dressed made
-/// most near figures slower.
-constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{{8192, 4096}, {8192, 4096}, {4096, 0}}};
+/// Tables for nearly every dressed figure at mid and far. Near ones, which may need more, start no larger: clearing a
+/// table large enough for the most dressed made most near figures slower. The lists have room for the most dressed.
+constexpr std::array<ExpectedVertices, enum_count<Level>> EXPECTED{{
+    {.body = 8192, .ink = 4096, .body_room = 12288, .ink_room = 8192},
+    {.body = 8192, .ink = 4096, .ink_room = 8192},
+    {.body = 4096, .ink = 0},
+}};
 
 /// Swells and thins the outline as a pen would. Snapping the position gives both sides of a seam the same width.
 float stroke_width(V3 position) {
@@ -42,7 +49,10 @@ bool leaves_in_place(const M4& transform) {
 }  // namespace
 
 Sink::Sink(const PerBone<V3>& joints, Level level)
-    : joints_(joints), level_(level), body_(EXPECTED[index_of(level)].body), ink_(EXPECTED[index_of(level)].ink) {}
+    : joints_(joints),
+      level_(level),
+      body_(EXPECTED[index_of(level)].body, EXPECTED[index_of(level)].body_room),
+      ink_(EXPECTED[index_of(level)].ink, EXPECTED[index_of(level)].ink_room) {}
 
 void Sink::add(Bone bone, const Geo& geo, std::optional<Colour> paint, const Place& place, Ink ink) {
     M4 transform = place.transform();
