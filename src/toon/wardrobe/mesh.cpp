@@ -132,6 +132,8 @@ void Mesh::quad(Index a, Index b, Index c, Index d) {
 
 std::vector<Row> Mesh::turn(std::span<const Sec> sections, const LatheSpec& spec, Facing facing) {
     const std::vector<Spoke> around = geo::spokes_of(spec.segments, spec.arc);
+    // Two triangles between each pair of rings for each spoke, at most.
+    piece_.make_room_for(sections.size() * around.size(), 6 * sections.size() * around.size());
     std::vector<Row> rows;
     rows.reserve(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
