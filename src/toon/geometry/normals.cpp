@@ -35,6 +35,7 @@ void Normals::measure(std::span<const V3> positions, std::span<const Index> indi
     find_points(positions);
     make_room_for_corners(indices.first(3 * triangle_count(indices)));
     face_normals_.clear();
+    face_normals_.reserve(triangle_count(indices));
     for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
         add_face(positions, triangle_at(indices, triangle));
     }
@@ -71,7 +72,9 @@ void Normals::settle(Point& point) const {
 void Normals::find_points(std::span<const V3> positions) {
     numbering_.reset(positions.size());
     places_.clear();
+    places_.reserve(positions.size());
     point_of_.clear();
+    point_of_.reserve(positions.size());
     for (const V3 position : positions) {
         const GridPoint place = GridPoint::nearest(position, GridPoint::COARSE);
         const std::uint32_t point = numbering_.number_of(
@@ -90,6 +93,8 @@ void Normals::make_room_for_corners(std::span<const Index> indices) {
         taken += point.end_corner;
         point.end_corner = point.first_corner;
     }
+    // Every corner is written before it is read, so what the last mesh left need not be kept.
+    if (taken > corners_.capacity()) corners_.clear();
     corners_.resize(taken);
 }
 
