@@ -36,6 +36,8 @@ void Normals::measure(std::span<const V3> positions, std::span<const Index> indi
     make_room_for_corners(indices.first(3 * triangle_count(indices)));
     face_normals_.clear();
     face_normals_.reserve(triangle_count(indices));
+    face_areas_.clear();
+    face_areas_.reserve(triangle_count(indices));
     for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
         add_face(positions, triangle_at(indices, triangle));
     }
@@ -110,6 +112,7 @@ void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
     const std::array angles{angle_between(ca, ab), angle_between(ab, bc), angle_between(bc, ca)};
 
     face_normals_.push_back(normal);
+    face_areas_.push_back(area);
     for (std::size_t corner = 0; corner < 3; ++corner) {
         Point& point = points_[point_of_[triangle[corner]]];
         point.area_sum += area;

@@ -27,6 +27,9 @@ public:
     /// triangle, weighted by their angles there. Sharper edges stay hard.
     [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
 
+    /// The `area_vector` of a triangle, as measured.
+    [[nodiscard]] V3 area(std::size_t triangle) const { return face_areas_[triangle]; }
+
     /// Whether `creased` is the same at every triangle round a vertex, as it is where they all smooth together.
     [[nodiscard]] bool creased_alike_round(Index vertex) const {
         const Point& point = points_[point_of_[vertex]];
@@ -65,6 +68,7 @@ private:
     std::vector<Point> points_;
     std::vector<Corner> corners_;  ///< Those of one point lie together, in the order of their triangles.
     std::vector<V3> face_normals_;
+    std::vector<V3> face_areas_;
 };
 
 /// One unit normal for each position: that of `Normals::smooth`, or up where it has no direction.

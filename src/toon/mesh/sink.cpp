@@ -76,10 +76,13 @@ void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& tran
     const bool outlined = ink == Ink::On && level_ != Level::Far;
     normals_.measure(geo.positions, geo.indices);
     place_vertices(geo, paint, transform, skin_of);
+    // A part left in place has the areas that its normals were measured with: its points differ at most in the sign of
+    // a zero, which leaves every length as it is.
+    const bool unmoved = leaves_in_place(transform);
 
     for (std::size_t at = 0; at < triangle_count(geo.indices); ++at) {
         const Triangle triangle = triangle_at(geo.indices, at);
-        if (!has_area(triangle)) continue;
+        if (unmoved ? !(length(normals_.area(at)) >= NEGLIGIBLE_AREA) : !has_area(triangle)) continue;
         // Braces, unlike the arguments of a call, are evaluated from left to right.
         const auto [a, b, c] = triangle;
         body_.add_triangle(
