@@ -31,7 +31,7 @@ float angle_between(const Edge& arriving, const Edge& leaving) {
 
 }  // namespace
 
-void Normals::measure(std::span<const V3> positions, std::span<const Index> indices) {
+void Normals::measure(std::span<const V3> positions, std::span<const Index> indices, Smooth smooth) {
     find_points(positions);
     make_room_for_corners(indices.first(3 * triangle_count(indices)));
     face_normals_.clear();
@@ -39,7 +39,7 @@ void Normals::measure(std::span<const V3> positions, std::span<const Index> indi
     face_areas_.clear();
     face_areas_.reserve(triangle_count(indices));
     for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
-        add_face(positions, triangle_at(indices, triangle));
+        add_face(positions, triangle_at(indices, triangle), smooth);
     }
     for (Point& point : points_) settle(point);
 }
@@ -100,7 +100,7 @@ void Normals::make_room_for_corners(std::span<const Index> indices) {
     corners_.resize(taken);
 }
 
-void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
+void Normals::add_face(std::span<const V3> positions, Triangle triangle, Smooth smooth) {
     const V3 a = positions[triangle[0]];
     const V3 b = positions[triangle[1]];
     const V3 c = positions[triangle[2]];
@@ -115,7 +115,7 @@ void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
     face_areas_.push_back(area);
     for (std::size_t corner = 0; corner < 3; ++corner) {
         Point& point = points_[point_of_[triangle[corner]]];
-        point.area_sum += area;
+        if (smooth == Smooth::Yes) point.area_sum += area;
         corners_[point.end_corner++] = {normal, normal * angles[corner]};
     }
 }

@@ -74,7 +74,7 @@ inline bool Sink::has_area(const Triangle& triangle) const {
 void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& transform, Ink ink, const SkinOf& skin_of) {
     const M3 normal_basis = transform.basis.inverse_transpose().value_or(transform.basis);
     const bool outlined = ink == Ink::On && level_ != Level::Far;
-    normals_.measure(geo.positions, geo.indices);
+    normals_.measure(geo.positions, geo.indices, outlined ? geo::Normals::Smooth::Yes : geo::Normals::Smooth::No);
     place_vertices(geo, paint, transform, skin_of);
     // A part left in place has the areas that its normals were measured with: its points differ at most in the sign of
     // a zero, which leaves every length as it is.
