@@ -97,6 +97,7 @@ Surfaces Sink::finish() && { return {std::move(body_).finish(), std::move(ink_).
 
 void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, const SkinOf& skin_of) {
     vertices_.clear();
+    vertices_.reserve(geo.positions.size());
     const bool unmoved = leaves_in_place(transform);
     for (Index vertex = 0; vertex < geo.positions.size(); ++vertex) {
         const Colour colour = paint.value_or(vertex < geo.colours.size() ? geo.colours[vertex] : UNPAINTED);
