@@ -32,23 +32,22 @@ struct Carried {
     float strap_band;  ///< Beyond that room, where a strap gives way to what stands out further, such as a bag, which
                        ///< moves as a whole.
     float fade;        ///< Below the shoulders, where the clothes give way to the kit's own path over them.
+    float crest;       ///< Above the shoulder line, where a strap comes to lie wholly on the shoulders.
     float smallest;    ///< From the axis, under which a point is left where it is.
     float facing;      ///< Of a point's own direction along a thing's way out, under which moving it does not clear it.
     /// Along an edge from a strap to what it holds, how near to the strap's corner a point must be, as a square of the
     /// share of the way, for the corner to be lifted to clear it.
     float least_spread;
-    /// Of a vertex that lies on a skirt, the most that follows its flaps rather than the trunk.
-    float most_to_flaps;
 };
 
 constexpr Carried CARRIED{.ease = 0.006f,
                           .kit_room = 0.032f,
                           .strap_band = 0.03f,
                           .fade = 0.08f,
+                          .crest = 0.02f,
                           .smallest = 1e-4f,
                           .facing = 0.5f,
-                          .least_spread = 0.25f * 0.25f,
-                          .most_to_flaps = 0.3f};
+                          .least_spread = 0.25f * 0.25f};
 
 /// How much of a vertex of a sewn piece one bone carries.
 float weight_on(const Piece& piece, std::size_t vertex, Bone bone) {
@@ -81,6 +80,32 @@ std::uint16_t sectors_between(int from, int to) {
 /// How much of a vertex of a sewn piece hangs from each of a skirt's flaps.
 OverClothes::FlapShares flap_shares(const Piece& piece, std::size_t vertex) {
     return {.front = weight_on(piece, vertex, Bone::FlapFront), .back = weight_on(piece, vertex, Bone::FlapBack)};
+}
+
+/// How far a point of cloth that hangs from a skirt's flaps swings with each: the share of the point that follows the
+/// flap, times its offset from the flap's hinge. Cloth on one long face between a held waist and a swinging hem turns
+/// about the waist as a whole, further than the shares of its middle say.
+struct Swing {
+    V3 front;
+    V3 back;
+};
+
+/// Which way, and how far for each radian, a point at `from_hinge` starts to move as a flap turns about its hinge, the
+/// level line across the body.
+V3 turning_way(V3 from_hinge) { return {0, -from_hinge.z, from_hinge.y}; }
+
+/// The share of a flap's turn that moves a point at `from_hinge` with cloth facing `out` that swings by `swing`: above
+/// all as far out of the cloth as the cloth moves, so that it does not sink into it, and as near as may be along it.
+/// Where the flap turns the cloth along itself, as at the sides, how far the point moves along it decides.
+float turning_as(V3 swing, V3 from_hinge, V3 out) {
+    constexpr float ALONG = 0.25f;  ///< How much moving along the cloth counts against moving out of it.
+    const V3 cloth = turning_way(swing);
+    const V3 own = turning_way(from_hinge);
+    const float cloth_out = dot(cloth, out);
+    const float own_out = dot(own, out);
+    const float wanted = own_out * cloth_out + ALONG * dot(own, cloth);
+    const float reach = own_out * own_out + ALONG * dot(own, own);
+    return reach > 1e-12f ? clamp01(wanted / reach) : 0.0f;
 }
 
 /// A vertex's own skin, with as much of what follows the trunk handed on to each flap as `flaps` says.
@@ -350,8 +375,11 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
     const std::size_t band = flap_band_of(point.y);
     if (band + 1 >= bands.starts.size()) return std::nullopt;
     const auto sector = static_cast<std::uint16_t>(1u << flap_sector_of(point));
+    const V3 hinge_front = fit_.joints[Bone::FlapFront];
+    const V3 hinge_back = fit_.joints[Bone::FlapBack];
     float outermost = 0;
-    std::optional<FlapShares> found;
+    std::optional<Swing> found;
+    V3 facing_out;
     for (std::uint32_t at = bands.starts[band]; at < bands.starts[band + 1]; ++at) {
         const Flapped& face = flapped_[bands.faces[at]];
         if ((face.sectors & sector) == 0) continue;
@@ -363,9 +391,13 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
         const float side_b = side_of(c[1]);
         const float side_c = side_of(c[2]);
         if ((side_a > 0 && side_b > 0 && side_c > 0) || (side_a < 0 && side_b < 0 && side_c < 0)) continue;
-        // The level section of the face at the point's height, with the shares along it.
+        // The level section of the face at the point's height, with how far the cloth swings along it.
+        const auto swing_at = [&](std::size_t corner) {
+            return Swing{face.shares[corner].front * (c[corner] - hinge_front),
+                         face.shares[corner].back * (c[corner] - hinge_back)};
+        };
         std::array<V3, 2> ends;
-        std::array<FlapShares, 2> shares;
+        std::array<Swing, 2> swings;
         std::size_t cut = 0;
         for (std::size_t edge = 0; edge < 3 && cut < 2; ++edge) {
             const std::size_t next = (edge + 1) % 3;
@@ -374,8 +406,9 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
             if ((from <= point.y) == (to <= point.y)) continue;
             const float t = (point.y - from) / (to - from);
             ends[cut] = lerp(c[edge], c[next], t);
-            shares[cut] = {lerp(face.shares[edge].front, face.shares[next].front, t),
-                           lerp(face.shares[edge].back, face.shares[next].back, t)};
+            const Swing a = swing_at(edge);
+            const Swing b = swing_at(next);
+            swings[cut] = {lerp(a.front, b.front, t), lerp(a.back, b.back, t)};
             ++cut;
         }
         if (cut < 2) continue;
@@ -388,9 +421,13 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
         const float out = (ends[0].x * along.z - ends[0].z * along.x) / facing;
         if (!(out > outermost)) continue;
         outermost = out;
-        found = FlapShares{lerp(shares[0].front, shares[1].front, t), lerp(shares[0].back, shares[1].back, t)};
+        found = Swing{lerp(swings[0].front, swings[1].front, t), lerp(swings[0].back, swings[1].back, t)};
+        const V3 normal = normalised(area_vector(c[0], c[1], c[2]));
+        facing_out = dot(normal, way) < 0 ? -normal : normal;
     }
-    return found;
+    if (!found) return std::nullopt;
+    return FlapShares{.front = turning_as(found->front, point - hinge_front, facing_out),
+                      .back = turning_as(found->back, point - hinge_back, facing_out)};
 }
 
 std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::span<const V3> fitted,
@@ -410,13 +447,9 @@ std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::
             if (!skins.empty()) skins.push_back({piece.joints[vertex], piece.weights[vertex]});
             continue;
         }
-        // Blended between bones that part as far as the trunk and a flap do on the ground, a bag that followed the
-        // flaps further would be crushed.
         const float handed = flaps->front + flaps->back;
-        if (handed > CARRIED.most_to_flaps) {
-            const float kept = CARRIED.most_to_flaps / handed;
-            flaps = FlapShares{flaps->front * kept, flaps->back * kept};
-        }
+        // The flaps between them take no more than all of it.
+        if (handed > 1) flaps = FlapShares{flaps->front / handed, flaps->back / handed};
         skins.push_back(handed_to_flaps(piece, vertex, *flaps));
     }
     return skins;
@@ -675,7 +708,11 @@ OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex)
     const float bare = std::max(geo::radius_at(reference_trunk_, stored.y), reference_.neck_r);
     const float room = bare + CARRIED.kit_room;
     const float above_room = stored_distance - reach_of(reference_, stored, room, reference_.depth * room);
-    return {.share = weight * clamp01(2 - 2 * above_room / CARRIED.strap_band), .above_room = above_room};
+    // Over the shoulders nothing is carried but straps, and the trunk's profile, closing in to the neck there, does not
+    // tell how far out they lie: every corner of them lies on what is worn there, by the ease alone.
+    const float on_shoulders = smoothstep((stored.y - reference_.shoulder_y) / CARRIED.crest);
+    const float share = std::max(clamp01(2 - 2 * above_room / CARRIED.strap_band), on_shoulders);
+    return {.share = weight * share, .above_room = lerp(above_room, 0.0f, on_shoulders)};
 }
 
 const OverClothes::Strapping& OverClothes::strapping_of(const Piece& piece, Strapping& own) const {

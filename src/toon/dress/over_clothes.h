@@ -175,12 +175,12 @@ private:
     };
     [[nodiscard]] FlapBands flap_bands() const;
 
-    /// How much the outermost cloth that swings with a skirt follows each flap, level out from the axis through a
-    /// point; nothing where there is none.
+    /// How much of each flap's turn a point must follow to move with the outermost cloth that swings with a skirt,
+    /// level out from the axis through it; nothing where there is none.
     [[nodiscard]] std::optional<FlapShares> flaps_beneath(V3 point, const FlapBands& bands) const;
 
-    /// What a carried piece follows where it lies on a skirt: the skirt's flaps as far as the cloth under each vertex
-    /// does, so that the skirt does not swing through it; empty where it lies on none.
+    /// What a carried piece follows where it lies on a skirt: the skirt's flaps as far as it takes each vertex to move
+    /// with the cloth under it, so that the skirt does not swing through it; empty where it lies on none.
     [[nodiscard]] std::vector<BoneWeights> skins_over_flaps(const Piece& piece, std::span<const V3> fitted,
                                                             const FlapBands& bands) const;
 

@@ -12,6 +12,7 @@
 #include "toon/math/scalar.h"
 #include "toon/rig/limbs.h"
 #include "toon/wardrobe/drape.h"
+#include "toon/wardrobe/garments.h"
 
 namespace ithmoor::toon::rig {
 namespace {
@@ -328,10 +329,9 @@ M4 turned_about(const M3& turn, V3 point) { return {.basis = turn, .origin = poi
 
 V3 swing_pivot(const RigInfo& rig, Bone bone) {
     // Below the cloak's joint, at the back's depth across the chest.
-    constexpr float SHOULDER_BLADES = 0.15f;
     const V3 joint = rig.skel.offsets[bone];
     if (bone != Bone::Cloak) return joint;
-    return joint + V3{0, -SHOULDER_BLADES, rig.dims.chest_r * rig.dims.depth};
+    return joint + V3{0, -wardrobe::extras::CLOAK_LEAVES_BACK, rig.dims.chest_r * rig.dims.depth};
 }
 
 float lift_off_ground(const RigInfo& rig, Bone bone, const std::optional<Bounds>& cloth, const M4& body,

@@ -23,10 +23,15 @@ float across_arms(const Dims& dims) { return dims.shoulder_x + dims.upper_arm_r;
 /// How far a cape stays off the clothes between its rings, where its own cut would leave less.
 constexpr float CAPE_CLEARANCE = 0.004f;
 
-/// Round the neck, and round the neck of the top under it with room for its own thickness.
+/// Round the neck, and round the neck of the top under it and the collar that stands there, with room for its own
+/// thickness.
 Sec cape_collar(const Ctx& ctx, float ease) {
     const Sec own{.y = ctx.dims.shoulder_y + 0.045f, .girth = circle(neck_base_r(ctx.dims) + ease), .paint = TRIM};
-    return ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
+    Sec collar = ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
+    const Girth standing = ctx.collar_at(collar.y, CAPE_THICKNESS + CAPE_CLEARANCE);
+    // The standing collar is round the neck's axis, which lies off this ring's centre.
+    collar.girth = wider(collar.girth, {standing.rx, standing.rz + std::abs(Dims::NECK_Z - collar.cz)});
+    return collar;
 }
 
 struct Clasp {
@@ -71,6 +76,9 @@ constexpr Clasp CLOAK_CLASP{.above_shoulder = 0.012f, .before_neck = 0.04f, .rad
 /// The height of the bone that a cloak swings from.
 float cloak_joint_y(const Dims& dims) { return dims.shoulder_y + 0.03f; }
 
+/// How far below its joint a cloak is given over wholly to its bone.
+constexpr float CLOAK_HANGS_FREE = 0.55f;
+
 /// A cloak clears the clothes, and the arms as far down as they reach, and billows more the lower it hangs.
 Sec cloak_section(const Ctx& ctx, float y, float hem) {
     constexpr float EASE = 0.045f;
@@ -85,11 +93,14 @@ Sec cloak_section(const Ctx& ctx, float y, float hem) {
             .sway = smoothstep((fallen - 0.2f) / 0.8f)};
 }
 
-/// Lies on the shoulders, and is given over to its own bone by half a metre below them.
+/// Lies on the shoulders and the shoulder blades, and is given over to its own bone from where it leaves them down to
+/// half a metre below the shoulders. Cloth above the blades that followed the bone in part would be drawn up and out
+/// from under a hood as the cloak swings back from them.
 Skin cloak_skin(const Dims& dims) {
     return [&dims](V3 position, const geo::Spoke&) {
         const float fallen = cloak_joint_y(dims) - position.y;
-        return BoneWeights::blend(Bone::Body, Bone::Cloak, smoothstep((fallen - 0.06f) / 0.49f));
+        const float leaving = (fallen - CLOAK_LEAVES_BACK) / (CLOAK_HANGS_FREE - CLOAK_LEAVES_BACK);
+        return BoneWeights::blend(Bone::Body, Bone::Cloak, smoothstep(leaving));
     };
 }
 
@@ -149,12 +160,15 @@ Sections mantle_sections(const Ctx& ctx) {
 }
 
 /// Lifts with an arm where it hangs over it, outside and below the shoulder joint. In front of the arm it lies on the
-/// chest, where an arm turned in across the body would drag it into the clothes.
+/// chest, where an arm turned in across the body would drag it into the clothes, and behind it on the back, where an
+/// arm reaching forward would.
 Skin mantle_skin(const Dims& dims) {
     return [&dims](V3 position, const geo::Spoke&) {
         const float outside = smoothstep((std::abs(position.x) - 0.8f * dims.shoulder_x) / (0.4f * dims.shoulder_x));
         const float below = smoothstep((dims.shoulder_y - position.y) / 0.08f);
-        const float over_arm = smoothstep((position.z + 2 * dims.upper_arm_r) / dims.upper_arm_r);
+        const float arm_r = dims.upper_arm_r;
+        const float over_arm =
+            smoothstep((position.z + 2 * arm_r) / arm_r) * smoothstep((2 * arm_r - position.z) / arm_r);
         return BoneWeights::blend(Bone::Body, (position.x < 0 ? LEFT : RIGHT).arm, outside * below * over_arm);
     };
 }

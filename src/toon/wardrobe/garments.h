@@ -30,6 +30,9 @@ Pattern cloak, mantle, hood_down;
 Pattern belt, pouch;
 Pattern apron_shop, apron_over, apron_smith;
 
+/// How far below the joint of its bone a cloak leaves the shoulder blades, where it swings back from.
+inline constexpr float CLOAK_LEAVES_BACK = 0.15f;
+
 /// The outside of a cloak, from the hem up to its collar.
 [[nodiscard]] Sections cloak_sections(const Ctx& ctx);
 

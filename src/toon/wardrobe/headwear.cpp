@@ -227,11 +227,14 @@ void hood_cape(const Ctx& ctx, Mesh& mesh) {
         return widened(widened(ring, ctx.on_clothes(ring.y, ease, ring.cz)), round_cloak(ring.y, ease));
     };
     const Sec collar = ctx.round_top_neck(neck_ring(dims.shoulder_y + 0.05f, neck_base_r(dims) + 0.032f), EASE);
+    // Over a cloak, its ring on the shoulders lies where the cloak's does. The cloak turns in to its collar there, and
+    // a band that came down to it from a ring just above would cut across the cloak's shoulders.
+    const float on_shoulders = cloak.empty() ? dims.shoulder_y + 0.012f : dims.shoulder_y;
     Sections cape{
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.055f, TRIM, HEM_SWAY), 0.012f),
         on_clothes(neck_ring(hem, 0.78f * dims.shoulder_r + 0.05f, CLOTH, HEM_SWAY), EASE),
         on_clothes(neck_ring(dims.shoulder_y - 0.04f, 0.8f * dims.shoulder_r + 0.036f), EASE),
-        on_clothes(neck_ring(dims.shoulder_y + 0.012f, 0.5f * dims.shoulder_r + 0.03f), EASE),
+        on_clothes(neck_ring(on_shoulders, 0.5f * dims.shoulder_r + 0.03f), EASE),
         widened(collar, cloak.empty() ? POLE : round_cloak(cloak.back().y, EASE)),
         neck_ring(dims.neck_y + 0.01f, 1.3f * dims.neck_r + 0.03f),
     };
@@ -326,6 +329,29 @@ float on_back_of_head(const Egg& egg, float height, float radius, float wanted) 
         z = std::max(z, back + KNOT_CLEARANCE + std::sqrt(std::max(square(radius) - square(up), 0.0f)));
     }
     return z;
+}
+
+/// Moves the front and the back of each section, which nothing swells, out as far as each must go to clear what `cut`
+/// holds there, and no further, so that neither goes out for the other.
+void clear_front_and_back(const Dims& dims, Sections& sections, const Cut& cut, float side) {
+    const auto cleared = [&](auto part) {
+        Sections moved = sections;
+        const Reach reach = [&](float y) -> std::optional<Swollen> {
+            const Girth held = cut(y);
+            if (held.rx <= 0 && held.rz <= 0) return std::nullopt;
+            return part(Swollen::of(dims, y, held));
+        };
+        clear_between(dims, moved, reach, side, Pinned::None, Swelling::None);
+        return moved;
+    };
+    const Sections front = cleared([](const Swollen& held) { return Swollen{.front = held.front}; });
+    const Sections back = cleared([](const Swollen& held) { return Swollen{.back = held.back}; });
+    for (std::size_t at = 0; at < sections.size(); ++at) {
+        const float forward = front[at].girth.rz - sections[at].girth.rz;
+        const float backward = back[at].girth.rz - sections[at].girth.rz;
+        sections[at].girth.rz += (forward + backward) / 2;
+        sections[at].cz += (backward - forward) / 2;
+    }
 }
 
 /// Mail is drawn as rows that are dull and bright by turns, from a dull one at the bottom.
@@ -472,6 +498,7 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
         return ring;
     };
     const float inside = ctx.quality.is_near() ? MAIL_THICKNESS : 0;
+    const float room = inside + NECK_CLEARANCE;
     const bool closed_at_throat = !ctx.quality.is_far();
     Sections gorget{
         on_clothes(neck_ring(dims.shoulder_y, 0.5f * dims.shoulder_r + 0.034f)),
@@ -480,8 +507,10 @@ void mailcoif(const Ctx& ctx, Mesh& mesh) {
     };
     // The gorget goes round the collar of the clothes, and the coif round both, its outside at least as far out as
     // the gorget's corners.
-    const float room = inside + NECK_CLEARANCE;
     if (closed_at_throat) {
+        // In front and behind, it passes over the clothes, which may rise over the shoulders further out than its
+        // rings, as a tabard's panels do. At its sides it lies on the shoulders, under the coif.
+        clear_front_and_back(dims, gorget, ctx.clothes(room), side_of(segments));
         clear_round(
             dims, gorget, [&](float y) { return ctx.collar_at(y, NECK_CLEARANCE); }, side_of(segments), Dims::NECK_Z);
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,6 +160,38 @@ TEST(OverClothes, LaysStrapsOnWhatIsSewnUnderThemWhereItStandsOutBeyondTheClothe
     EXPECT_GT(checked, 20);
 }
 
+TEST(OverClothes, LaysEveryCornerOfAStrapOverTheShouldersOnWhatIsSewnThere) {
+    const GuardsStrap guard;
+    ASSERT_NE(guard.strap, nullptr);
+    const Piece& strap = *guard.strap;
+    const float shoulders = guard.measured.dims.shoulder_y;
+    float furthest = 0;
+    float high = shoulders;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        const V3 fitted = dress::fitted(guard.fit, strap, vertex);
+        if (fitted.y < shoulders) continue;
+        furthest = std::max(furthest, distance_from_axis(fitted));
+        high = std::max(high, fitted.y);
+    }
+
+    // A cape over the shoulders, as a mail coif has, that stands out beyond every corner of the strap's crest, even
+    // those that lie furthest out towards the arm.
+    const float thick = furthest + 0.02f;
+    const Piece cape = sewn_tube(thick, shoulders - 0.1f, high + 0.05f);
+    OverClothes carried(guard.clothes, guard.fit);
+    carried.wear({&cape, 1});
+    const OverClothes::Carrying carrying = carried.carrying(guard.shield.all());
+    const float flat_side = thick * std::cos(PI / 24);
+    int checked = 0;
+    for (std::size_t vertex = 0; vertex < strap.positions.size(); ++vertex) {
+        const V3 placed = carried.placed(strap, vertex, dress::fitted(guard.fit, strap, vertex), carrying);
+        if (placed.y < shoulders + 0.02f) continue;
+        EXPECT_GT(distance_from_axis(placed), flat_side) << "corner " << vertex << " at y " << placed.y;
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}
+
 /// How far out from the axis a level ray in the direction of `point` meets a tube of this many flat sides.
 float reach_of_tube(V3 point, float radius, int sides) {
     const float side = TAU / static_cast<float>(sides);
@@ -255,7 +289,30 @@ TEST(OverClothes, MovesABagOnTheBackAsAWholeOutOverTheClothes) {
     }
 }
 
-TEST(OverClothes, LetsABagOnASkirtSwingWithItsFlapsAsFarAsTheClothUnderItDoesAndKeepsItWhole) {
+/// How far out from the trunk's axis a level ray through `point` last meets a surface, if it meets it.
+std::optional<float> last_crossing(std::span<const V3> positions, std::span<const Index> indices, V3 point) {
+    const V3 origin{0, point.y, 0};
+    const V3 way = normalised(V3{point.x, 0, point.z});
+    std::optional<float> last;
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const V3 a = positions[indices[corner]];
+        const V3 ab = positions[indices[corner + 1]] - a;
+        const V3 ac = positions[indices[corner + 2]] - a;
+        const V3 p = cross(way, ac);
+        const float det = dot(ab, p);
+        if (std::abs(det) < 1e-12f) continue;
+        const V3 t = origin - a;
+        const float u = dot(t, p) / det;
+        const V3 q = cross(t, ab);
+        const float v = dot(way, q) / det;
+        const float distance = dot(ac, q) / det;
+        if (u < 0 || v < 0 || u + v > 1 || distance <= 0) continue;
+        last = std::max(last.value_or(0.0f), distance);
+    }
+    return last;
+}
+
+TEST(OverClothes, KeepsABagOnASkirtOutsideItHoweverFarTheFlapUnderItSwings) {
     const Look look{.build = 120};
     const Measurements measured = Measurements::of(look);
     const auto clothes = wardrobe::Ctx::of(measured.dims, {Level::Near}, measured.outfit);
@@ -267,7 +324,8 @@ TEST(OverClothes, LetsABagOnASkirtSwingWithItsFlapsAsFarAsTheClothUnderItDoesAnd
         fitted.push_back(dress::fitted(fit, bag, vertex));
     const auto [low, high] = std::minmax_element(fitted.begin(), fitted.end(), [](V3 a, V3 b) { return a.y < b.y; });
 
-    // A skirt under the bag that hangs from its back flap more and more towards its hem, which is far below.
+    // A skirt under the bag whose every side is one face, from a waist that the trunk holds to a hem far below that
+    // the back flap swings.
     const float top = high->y + 0.07f;
     const float hem = low->y - 0.42f;
     const Piece skirt = sewn_tube(0.2f, hem, top, 24, BoneWeights::rigid(Bone::FlapBack));
@@ -282,24 +340,29 @@ TEST(OverClothes, LetsABagOnASkirtSwingWithItsFlapsAsFarAsTheClothUnderItDoesAnd
             continue;
         }
         ASSERT_NE(skins, nullptr);
-        bool followed_all_the_way = false;
-        bool held_back = false;
-        for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
-            const float under = (top - fitted[vertex].y) / (top - hem);
-            const float share = std::min(under, 0.3f);
-            followed_all_the_way = followed_all_the_way || under < 0.3f;
-            held_back = held_back || under > 0.3f;
-            const BoneWeights& skin = (*skins)[vertex];
-            float back = 0;
-            float body = 0;
-            for (std::size_t slot = 0; slot < skin.joints.size(); ++slot) {
-                if (skin.joints[slot] == Bone::FlapBack) back += skin.weights[slot];
-                if (skin.joints[slot] == Bone::Body) body += skin.weights[slot];
+        const V3 hinge = fit.joints[Bone::FlapBack];
+        for (const float turn : {0.3f, 0.6f, 1.0f}) {
+            // The hem swings back and up, as the ground pushes it when the wearer sits.
+            const M4 swung = M4{.origin = hinge} * M4{.basis = M3::about_x(-turn)} * M4{.origin = -hinge};
+            const auto posed = [&](V3 rest, const BoneWeights& skin) {
+                V3 moved;
+                for (std::size_t slot = 0; slot < skin.joints.size(); ++slot) {
+                    moved += (skin.joints[slot] == Bone::FlapBack ? swung * rest : rest) * skin.weights[slot];
+                }
+                return moved;
+            };
+            std::vector<V3> cloth;
+            for (std::size_t vertex = 0; vertex < skirt.positions.size(); ++vertex) {
+                cloth.push_back(posed(skirt.positions[vertex], {skirt.joints[vertex], skirt.weights[vertex]}));
             }
-            EXPECT_NEAR(back, share, 1e-4f) << "corner " << vertex << " at y " << fitted[vertex].y;
-            EXPECT_NEAR(body, 1 - share, 1e-4f) << "corner " << vertex;
+            for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
+                const V3 corner = posed(carried.placed(bag, vertex, fitted[vertex], carrying), (*skins)[vertex]);
+                // Where the skirt has swung away from under a corner, nothing is left there to clear.
+                const float under = last_crossing(cloth, skirt.indices, corner).value_or(0.0f);
+                EXPECT_GT(std::hypot(corner.x, corner.z), under)
+                    << "corner " << vertex << " at y " << fitted[vertex].y << ", the flap turned by " << turn;
+            }
         }
-        EXPECT_TRUE(followed_all_the_way && held_back) << "both the bag's upper and lower corners are tried";
     }
 }
 

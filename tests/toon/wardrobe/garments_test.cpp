@@ -203,7 +203,7 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"coif",         {22.7034, 518.2876, 16.6366}},
         {"scarf",        {23.9267, 629.2370, 27.7035}},
         {"hood",         {30.5714, 746.7342, 38.0076}},
-        {"mailcoif",     {33.3957, 576.4328, 22.9961}},
+        {"mailcoif",     {33.3957, 576.4328, 22.9464}},
         {"shirt_long",   {66.2385, 590.5253, 42.1101}},
         {"shirt_rolled", {59.0997, 567.6617, 41.1014}},
         {"tunic_short",  {71.7363, 608.5533, 46.5881}},
@@ -215,8 +215,8 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.3849, 501.5783, 34.4555}},
         {"tabard",       {28.4861, 321.8826, 59.2569}},
-        {"cloak",        {71.5022, 296.9540, 48.1946}},
-        {"mantle",       {24.0055, 237.6756, 21.1540}},
+        {"cloak",        {71.5022, 296.9540, 48.2074}},
+        {"mantle",       {24.0055, 237.6756, 21.1707}},
         {"hood_down",    {11.6775, 287.5396, 32.8353}},
         {"belt",         {9.1538, 90.2448, 16.1059}},
         {"pouch",        {44.6565, 124.6360, 7.4780}},
@@ -296,13 +296,18 @@ TEST(Wardrobe, ClothMovesWithThePartOfTheBodyThatItLiesOn) {
         {"gown", [](V3 at) { return at.y < 0.08f && at.z > 0.2f; }, Bone::FlapBack, 1},
         {"gown", [](V3 at) { return at.y > HIP - 0.1f && at.y < HIP && at.x < 0; }, Bone::ElbowL, 0.5f},
         {"mail", [](V3 at) { return at.y > SHOULDER - 0.03f && at.x > AVERAGE.shoulder_x + 0.04f; }, Bone::ArmR},
-        {"cloak", [](V3 at) { return at.y > SHOULDER - 0.03f; }, Bone::Body},
+        // Down to the shoulder blades, which it swings back from.
+        {"cloak", [](V3 at) { return at.y > SHOULDER - 0.115f; }, Bone::Body},
         {"cloak", [](V3 at) { return at.y < 0.3f; }, Bone::Cloak, 1},
         {"mantle",
          [](V3 at) {
-             return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x && at.z > -AVERAGE.upper_arm_r;
+             return at.y < SHOULDER - 0.1f && at.x < -1.2f * AVERAGE.shoulder_x && std::abs(at.z) < AVERAGE.upper_arm_r;
          },
          Bone::ArmL, 0.5376f},
+        // Behind the arm it lies on the back.
+        {"mantle",
+         [](V3 at) { return at.y < SHOULDER - 0.1f && at.x < -AVERAGE.shoulder_x && at.z > 2 * AVERAGE.upper_arm_r; },
+         Bone::Body, 0.5376f},
         {"hood_down", [](V3 at) { return at.z > 0.05f; }, Bone::Body, 0.5f},
         {"pouch", [](V3 at) { return at.y > HIP + 0.04f; }, Bone::Body},
         {"apron_smith", [](V3 at) { return at.y < KNEE - 0.07f && std::abs(at.x) < 0.1f; }, Bone::FlapFront, 0.6f},
