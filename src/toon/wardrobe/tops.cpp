@@ -114,7 +114,7 @@ void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
 /// A strip of cloth that hangs down the body over part of the way round.
 void panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, int segments, Arc arc) {
     mesh.lathe(sections,
-               {.segments = segments, .skin = skirt_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = arc});
+               {.segments = segments, .skin = layered_skirt_skin(ctx), .shape = body_bulge(ctx.dims), .arc = arc});
 }
 
 /// The band of trim that runs down the front of a robe, just proud of it.

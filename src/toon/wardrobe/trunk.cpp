@@ -599,11 +599,16 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     return sections;
 }
 
+Skin layered_skirt_skin(const Ctx& ctx) {
+    return skirt_skin(ctx.dims,
+                      [&ctx](float y) { return std::optional(Swollen::of(ctx.dims, y, ctx.surface_at(y, 0))); });
+}
+
 void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
     const TrunkSpec& spec = cut.spec;
     const Sections sections = trunk_sections(ctx, cut, beneath);
     mesh.lathe(sections, {.segments = trunk_segments(ctx),
-                          .skin = skirt_skin(ctx.dims),
+                          .skin = layered_skirt_skin(ctx),
                           .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
     cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
 }

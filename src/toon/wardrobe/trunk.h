@@ -64,6 +64,10 @@ struct TopCut {
 /// unless the context already holds that as `beneath`, and then the panels as if closed round it, up to its neck.
 [[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
 
+/// How the cloth of any layer worn on this body that hangs below the hips is handed over to the flaps, as far as it
+/// lies beyond or under the outermost top.
+[[nodiscard]] Skin layered_skirt_skin(const Ctx& ctx);
+
 /// The closed body of a top, with its skirt.
 void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
 
