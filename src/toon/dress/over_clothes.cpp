@@ -298,9 +298,9 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
-    std::size_t faces = worn_.size();
+    std::size_t faces = 0;
     for (const Piece& piece : item) faces += piece.fitted ? piece.indices.size() / 3 : 0;
-    if (faces > worn_.capacity()) worn_.reserve(std::max(faces, 2 * worn_.capacity()));
+    make_room(worn_, faces);
     for (const Piece& piece : item) {
         if (!piece.fitted) continue;
         ClothesReach::faces_of(piece, worn_);
@@ -379,7 +379,7 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
     const V3 hinge_back = fit_.joints[Bone::FlapBack];
     float outermost = 0;
     std::optional<Swing> found;
-    V3 facing_out;
+    const Flapped* outer = nullptr;
     for (std::uint32_t at = bands.starts[band]; at < bands.starts[band + 1]; ++at) {
         const Flapped& face = flapped_[bands.faces[at]];
         if ((face.sectors & sector) == 0) continue;
@@ -406,9 +406,9 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
             if ((from <= point.y) == (to <= point.y)) continue;
             const float t = (point.y - from) / (to - from);
             ends[cut] = lerp(c[edge], c[next], t);
-            const Swing a = swing_at(edge);
-            const Swing b = swing_at(next);
-            swings[cut] = {lerp(a.front, b.front, t), lerp(a.back, b.back, t)};
+            const Swing swing_from = swing_at(edge);
+            const Swing swing_to = swing_at(next);
+            swings[cut] = {lerp(swing_from.front, swing_to.front, t), lerp(swing_from.back, swing_to.back, t)};
             ++cut;
         }
         if (cut < 2) continue;
@@ -422,10 +422,11 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
         if (!(out > outermost)) continue;
         outermost = out;
         found = Swing{lerp(swings[0].front, swings[1].front, t), lerp(swings[0].back, swings[1].back, t)};
-        const V3 normal = normalised(area_vector(c[0], c[1], c[2]));
-        facing_out = dot(normal, way) < 0 ? -normal : normal;
+        outer = &face;
     }
     if (!found) return std::nullopt;
+    const V3 normal = normalised(area_vector(outer->corners[0], outer->corners[1], outer->corners[2]));
+    const V3 facing_out = dot(normal, way) < 0 ? -normal : normal;
     return FlapShares{.front = turning_as(found->front, point - hinge_front, facing_out),
                       .back = turning_as(found->back, point - hinge_back, facing_out)};
 }
@@ -433,7 +434,7 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, cons
 std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::span<const V3> fitted,
                                                        const FlapBands& bands) const {
     std::vector<BoneWeights> skins;
-    if (flapped_.empty() || !lies_on_clothes(piece)) return skins;
+    if (!lies_on_clothes(piece)) return skins;
     for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
         std::optional<FlapShares> flaps =
             trunk_weight(piece, vertex) > 0 ? flaps_beneath(fitted[vertex], bands) : std::nullopt;

@@ -65,26 +65,24 @@ void Sink::add_skinned(const Geo& geo, Ink ink, std::span<const Joints> bones, s
 }
 
 // Inline: it is asked of every triangle.
-inline bool Sink::has_area(const Triangle& triangle) const {
-    const auto [a, b, c] = triangle;
-    return length(area_vector(vertices_[a].place.position, vertices_[b].place.position, vertices_[c].place.position)) >=
-           NEGLIGIBLE_AREA;
-}
+inline bool Sink::has_area(V3 area) { return length(area) >= NEGLIGIBLE_AREA; }
 
 void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& transform, Ink ink, const SkinOf& skin_of) {
     const M3 normal_basis = transform.basis.inverse_transpose().value_or(transform.basis);
     const bool outlined = ink == Ink::On && level_ != Level::Far;
     normals_.measure(geo.positions, geo.indices, outlined ? geo::Normals::Smooth::Yes : geo::Normals::Smooth::No);
-    place_vertices(geo, paint, transform, skin_of);
     // A part left in place has the areas that its normals were measured with: its points differ at most in the sign of
     // a zero, which leaves every length as it is.
     const bool unmoved = leaves_in_place(transform);
+    place_vertices(geo, paint, transform, unmoved, skin_of);
 
     for (std::size_t at = 0; at < triangle_count(geo.indices); ++at) {
-        const Triangle triangle = triangle_at(geo.indices, at);
-        if (unmoved ? !(length(normals_.area(at)) >= NEGLIGIBLE_AREA) : !has_area(triangle)) continue;
         // Braces, unlike the arguments of a call, are evaluated from left to right.
-        const auto [a, b, c] = triangle;
+        const auto [a, b, c] = triangle_at(geo.indices, at);
+        const V3 area = unmoved ? normals_.area(at)
+                                : area_vector(vertices_[a].place.position, vertices_[b].place.position,
+                                              vertices_[c].place.position);
+        if (!has_area(area)) continue;
         body_.add_triangle(
             {body_corner(at, a, normal_basis), body_corner(at, b, normal_basis), body_corner(at, c, normal_basis)});
         if (outlined) {
@@ -95,10 +93,10 @@ void Sink::push_with(const Geo& geo, std::optional<Colour> paint, const M4& tran
 
 Surfaces Sink::finish() && { return {std::move(body_).finish(), std::move(ink_).finish()}; }
 
-void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, const SkinOf& skin_of) {
+void Sink::place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, bool unmoved,
+                          const SkinOf& skin_of) {
     vertices_.clear();
     vertices_.reserve(geo.positions.size());
-    const bool unmoved = leaves_in_place(transform);
     for (Index vertex = 0; vertex < geo.positions.size(); ++vertex) {
         const Colour colour = paint.value_or(vertex < geo.colours.size() ? geo.colours[vertex] : UNPAINTED);
         const float sway = vertex < geo.sway.size() ? geo.sway[vertex] : 0;
