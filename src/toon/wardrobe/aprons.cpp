@@ -66,7 +66,7 @@ public:
 private:
     /// The most that a section is widened by where the clothes bend, as a share of itself: more than any body that
     /// players choose asks, and a bound on what hostile sliders make of it.
-    static constexpr float MOST_WIDENING = 0.1f;
+    static constexpr float MOST_WIDENING = 0.15f;
 
     const Ctx& ctx_;
     Sections shirt_;

@@ -364,10 +364,19 @@ public:
           seat_(legs::seat_sections(ctx, legs::seat_ease(ctx.legwear))),
           leg_(legs::tube_sections(ctx, ctx.legwear)),
           shaft_(ctx.boots && hem < knee_y(ctx.dims) ? feet::shaft_sections(ctx) : Sections{}),
-          round_them_(segments, legs::leg_segments(ctx)) {}
+          round_them_(segments, legs::leg_segments(ctx)) {
+        for (const std::span<const Sec> part :
+             {std::span<const Sec>(seat_), std::span<const Sec>(leg_), std::span<const Sec>(shaft_)}) {
+            for (const Sec& section : part) bends_.push_back(section.y);
+        }
+    }
 
     /// Nothing of it reaches above here.
     [[nodiscard]] float top() const { return std::max(seat_.back().y, leg_.back().y); }
+
+    /// The heights of its rings, at which its surface bends: a band laid over it comes nearest it at one of these or at
+    /// one of its own rings.
+    [[nodiscard]] std::span<const float> bends() const { return bends_; }
 
     /// How far a ring of a top at a height, reaching so far once swollen, falls short of clearing it, with room to
     /// spare. A ring that does not hold the legs moves out as little as it takes to hold them.
@@ -395,7 +404,42 @@ private:
     Sections leg_;
     Sections shaft_;
     RoundTheLegs round_them_;
+    std::vector<float> bends_;
 };
+
+/// The most that the bow of a band is taken to be, as a share of its half width: more than any body that players choose
+/// twists a band, and a bound on what hostile sliders make of it.
+constexpr float MOST_BOW = 0.15f;
+
+/// How far out of and into the middle of a band the diagonals of its quads reach, four times over: the lathe splits the
+/// quad from corner `a` to `b` from `a` below to `b` above, and where the ring changes its shape along the band, the
+/// diagonal leaves the straight lines from ring to ring.
+struct Bow {
+    float out = 0;
+    float in = 0;
+};
+
+Bow bow_of(const Dims& dims, const Sec& low, const Sec& high, int segments) {
+    const auto corner = [&dims](const Sec& ring, float angle) {
+        return bulged(dims,
+                      {ring.cx + ring.girth.rx * std::sin(angle), ring.y, ring.cz - ring.girth.rz * std::cos(angle)});
+    };
+    Bow bow;
+    for (int step = 0; step < segments; ++step) {
+        const float a = TAU * static_cast<float>(step) / static_cast<float>(segments);
+        const float b = TAU * static_cast<float>(step + 1) / static_cast<float>(segments);
+        const V3 low_a = corner(low, a);
+        const V3 low_b = corner(low, b);
+        const V3 high_a = corner(high, a);
+        const V3 high_b = corner(high, b);
+        const V3 twist = low_a - low_b - high_a + high_b;
+        const V3 middle = low_a + low_b + high_a + high_b;
+        const float outwards = dot(twist, normalised({middle.x, 0, middle.z}));
+        bow.out = std::max(bow.out, outwards);
+        bow.in = std::max(bow.in, -outwards);
+    }
+    return bow;
+}
 
 /// A band is looked at every so often up its height, and at least at so many heights between its rings.
 constexpr float LEGWEAR_SAMPLE_SPACING = 0.02f;
@@ -420,7 +464,7 @@ Girth within_reason(const Dims& dims, const Sec& cut, Girth widened) {
 /// as the least movement of both that clears it, rather than each moving out by all of it: the ring nearer to where it
 /// cuts in moves the more, so that a skirt flares out over the hips from its ring nearest them and its hem stays nearly
 /// as it is cut. Rings that meet at a seam move out together.
-void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder& legwear) {
+void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder& legwear, int segments) {
     const Sections cut(sections);
     for (Sec& section : sections) {
         if (section.girth.rx <= 0 || section.y > legwear.top()) continue;
@@ -432,17 +476,27 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
         if (low.girth.rx <= 0 || high.girth.rx <= 0 || at_seam(low, high) || low.y >= legwear.top()) continue;
         const Swollen from = Swollen::of(dims, low);
         const Swollen to = Swollen::of(dims, high);
+        // Where the band's diagonals bow into it, its triangles come that much nearer the legwear.
+        const float most = MOST_BOW * std::min(from.side, to.side);
+        const float inward = bow_of(dims, low, high, segments).in;
+        const float bow = inward < most ? inward : (std::isfinite(most) ? most : 0.0f);
         const int samples =
             std::max(LEAST_LEGWEAR_SAMPLES, static_cast<int>(std::ceil((high.y - low.y) / LEGWEAR_SAMPLE_SPACING)));
         Swollen low_lift;
         Swollen high_lift;
-        for (int sample = 1; sample < samples; ++sample) {
-            const float t = fraction(sample, samples);
-            const Swollen short_by = legwear.shortfall_of(lerp(low.y, high.y, t), between(from, to, t));
+        const auto clear_at = [&](float t) {
+            const Swollen drawn = eased(between(from, to, t), -bow * t * (1 - t));
+            const Swollen short_by = legwear.shortfall_of(lerp(low.y, high.y, t), drawn);
             // The least lifts of the two ends, in the sense of least squares, that close the gap here.
             const float share = 1 / (square(1 - t) + square(t));
             low_lift = wider(low_lift, scaled(short_by, (1 - t) * share));
             high_lift = wider(high_lift, scaled(short_by, t * share));
+        };
+        for (int sample = 1; sample < samples; ++sample) clear_at(fraction(sample, samples));
+        // Between the heights looked at, the legwear may stand out furthest at a ring of its own, as where a leg's tube
+        // ends or is domed over inside the seat.
+        for (const float bend : legwear.bends()) {
+            if (bend > low.y && bend < high.y) clear_at((bend - low.y) / (high.y - low.y));
         }
         move_out(dims, low, low_lift);
         move_out(dims, high, high_lift);
@@ -472,7 +526,8 @@ public:
             const Swollen low_reach = Swollen::of(dims, low);
             const Swollen high_reach = Swollen::of(dims, high);
             const float most = MOST_BOW * std::min(low_reach.side, high_reach.side);
-            bands_.push_back({low.y, high.y, low_reach, high_reach, std::min(bow_of(dims, low, high, segments), most)});
+            bands_.push_back(
+                {low.y, high.y, low_reach, high_reach, std::min(bow_of(dims, low, high, segments).out, most)});
         }
     }
 
@@ -488,10 +543,6 @@ public:
     }
 
 private:
-    /// The most that the bow is taken to be, as a share of the band's half width: more than any body that players
-    /// choose twists a band, and a bound on what hostile sliders make of it.
-    static constexpr float MOST_BOW = 0.15f;
-
     struct Band {
         float low_y = 0;
         float high_y = 0;
@@ -499,28 +550,6 @@ private:
         Swollen high;
         float bow = 0;
     };
-
-    /// How far out of the middle of the band the diagonals of its quads reach, four times over: the quad from corner
-    /// `a` to `b` is split from `a` below to `b` above.
-    static float bow_of(const Dims& dims, const Sec& low, const Sec& high, int segments) {
-        const auto corner = [&dims](const Sec& ring, float angle) {
-            return bulged(
-                dims, {ring.cx + ring.girth.rx * std::sin(angle), ring.y, ring.cz - ring.girth.rz * std::cos(angle)});
-        };
-        float bow = 0;
-        for (int step = 0; step < segments; ++step) {
-            const float a = TAU * static_cast<float>(step) / static_cast<float>(segments);
-            const float b = TAU * static_cast<float>(step + 1) / static_cast<float>(segments);
-            const V3 low_a = corner(low, a);
-            const V3 low_b = corner(low, b);
-            const V3 high_a = corner(high, a);
-            const V3 high_b = corner(high, b);
-            const V3 twist = low_a - low_b - high_a + high_b;
-            const V3 middle = low_a + low_b + high_a + high_b;
-            bow = std::max(bow, dot(twist, normalised({middle.x, 0, middle.z})));
-        }
-        return bow;
-    }
 
     std::vector<Band> bands_;
 };
@@ -588,7 +617,7 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     // Each ring clears what it covers at its own height, where that may reach out between the heights at which the
     // bands on either side of it are looked at; a ring round the neck keeps its girth.
     go_round(ctx.dims, std::span(sections).first(spec.neck_ease ? sections.size() - 1 : sections.size()), under);
-    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, segments, sections.front().y));
+    clear_the_legwear(ctx.dims, sections, LegwearUnder(ctx, segments, sections.front().y), segments);
     // Only the corners are made to clear, beyond the bare body where its own corners may meet the flat sides: a shirt
     // widened by its flat sides all round would stand through the top over it, which is cut round the shirt as it
     // would be without.
