@@ -629,18 +629,69 @@ void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
     mesh.lathe(collar_sections(ctx.dims, spec), {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
 }
 
+namespace {
+
+/// One bar of a lacing: its length, its width across and its depth.
+constexpr V3 LACE_BAR{0.026f, 0.0045f, 0.004f};
+/// How far to each side of the middle a bar of a crossing lies, and how steeply it climbs from the middle.
+constexpr float LACE_OFFSET = 0.012f;
+constexpr float LACE_SLANT = 0.5f;
+/// How far a bar's middle stands in front of the cloth: its back sinks a little into it.
+constexpr float LACE_PROUD = 0.0015f;
+
+/// The z of the front of the cloth that laces close, at a point of the chest: the laced top, `ease` off the torso,
+/// or the clothes as sewn where they lie nearer the body, as where the chest curves in to the neck and the top's
+/// rings cut straight across the curve.
+float cloth_front(const Ctx& ctx, float ease, float x, float y) {
+    const auto front = [&](Girth girth) {
+        const float across = std::min(std::abs(x) / std::max(girth.rx, 1e-6f), 1.0f);
+        return bulged(ctx.dims, {x, y, -girth.rz * std::sqrt(1 - square(across))}).z;
+    };
+    return std::max(front(ctx.trunk(y, ease)), front(ctx.surface_at(y, 0)));
+}
+
+/// A straight bar on the cloth, turned as the cloth slopes under it, along it and across it: it rests on its ends, or,
+/// where the cloth bulges out between them, on its middle.
+void lace_bar(const Ctx& ctx, Mesh& mesh, float ease, float y, const Side& side, const Paint& paint) {
+    const float slant = side.sign * LACE_SLANT;
+    const V3 along{std::cos(slant), std::sin(slant), 0};
+    const V3 across{-along.y, along.x, 0};
+    const V3 middle{side.sign * LACE_OFFSET, y, 0};
+    const auto on_cloth = [&](V3 at) { return V3{at.x, at.y, cloth_front(ctx, ease, at.x, at.y)}; };
+    const V3 low = on_cloth(middle - along * (LACE_BAR.x / 2));
+    const V3 high = on_cloth(middle + along * (LACE_BAR.x / 2));
+    const V3 below = on_cloth(middle - across * (LACE_BAR.y / 2));
+    const V3 above = on_cloth(middle + across * (LACE_BAR.y / 2));
+    const float rest = std::min(on_cloth(middle).z, (low.z + high.z) / 2);
+
+    const V3 length = normalised(high - low);
+    const V3 climb = above - below;
+    const V3 width = normalised(climb - length * dot(length, climb));
+    const V3 depth = cross(length, width);
+    const M3 basis = M3::from_rows(length, width, depth).transposed();
+    V3 origin{middle.x, y, rest - LACE_PROUD};
+    // Where the cloth falls away under a corner faster than the bar turns, as toward the neck, the bar sinks in until
+    // no corner of its face stands further off the cloth than its middle does.
+    const float standing = LACE_PROUD + LACE_BAR.z / 2;
+    float furthest = standing;
+    for (const float end : {-0.5f, 0.5f}) {
+        for (const float edge : {-0.5f, 0.5f}) {
+            const V3 corner = origin + basis * (V3{end, edge, -0.5f} * LACE_BAR);
+            furthest = std::max(furthest, cloth_front(ctx, ease, corner.x, corner.y) - corner.z);
+        }
+    }
+    origin.z += furthest - standing;
+    mesh.box({.origin = origin, .basis = basis, .scale = LACE_BAR}, paint, Bone::Body);
+}
+
+}  // namespace
+
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     if (!ctx.quality.is_near()) return;
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
-        const float z = ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f)) - 0.0015f;
-        for (const Side& side : SIDES) {
-            mesh.box({.origin = {side.sign * 0.012f, y, z},
-                      .basis = M3::about_z(side.sign * 0.5f),
-                      .scale = {0.026f, 0.0045f, 0.004f}},
-                     TRIM.shaded(spec.shade), Bone::Body);
-        }
+        for (const Side& side : SIDES) lace_bar(ctx, mesh, spec.ease + 0.002f, y, side, TRIM.shaded(spec.shade));
     }
 }
 

@@ -193,8 +193,9 @@ TEST(Wardrobe, GarmentsReachFromTheirHemsToTheirTops) {
 
 TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
     // The sums of |x|, |y| and |z| over all vertices, worked out from the patterns apart from this code and in double
-    // precision, except for the garments that are widened or moved to clear what they cover: their sums are this
-    // code's own, taken once they were looked at. A ring that moves by a millimetre shows.
+    // precision, except for the garments that are widened or moved to clear what they cover, and the laced tops, whose
+    // laces lie on the cloth as it is sewn: their sums are this code's own, taken once they were looked at. A ring that
+    // moves by a millimetre shows.
     // clang-format off
     const std::map<std::string_view, std::array<double, 3>> expected{
         {"cap",          {7.1112, 268.8948, 7.6980}},
@@ -204,14 +205,14 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"scarf",        {23.9267, 629.2370, 27.7035}},
         {"hood",         {30.5714, 746.7342, 38.0076}},
         {"mailcoif",     {33.3957, 576.4328, 22.9464}},
-        {"shirt_long",   {66.2385, 590.5253, 42.1101}},
-        {"shirt_rolled", {59.0997, 567.6617, 41.1014}},
-        {"tunic_short",  {71.7363, 608.5533, 46.5881}},
-        {"tunic_long",   {72.7019, 599.6059, 47.0586}},
-        {"kirtle",       {75.9125, 650.6386, 78.6317}},
-        {"gown",         {78.5349, 649.9186, 83.0486}},
+        {"shirt_long",   {66.2292, 590.5253, 41.9514}},
+        {"shirt_rolled", {59.0904, 567.6617, 40.9427}},
+        {"tunic_short",  {71.7291, 608.5533, 46.1151}},
+        {"tunic_long",   {72.6948, 599.6059, 46.5856}},
+        {"kirtle",       {75.8956, 650.6386, 77.8223}},
+        {"gown",         {78.5179, 649.9186, 82.2392}},
         {"robe",         {77.5848, 556.0297, 54.9536}},
-        {"jerkin",       {36.8855, 619.3572, 107.1375}},
+        {"jerkin",       {36.8729, 619.3572, 103.9174}},
         {"gambeson",     {100.3950, 883.1544, 106.9306}},
         {"mail",         {63.3849, 501.5783, 34.4555}},
         {"tabard",       {28.4861, 321.8826, 59.2569}},
