@@ -650,13 +650,12 @@ float cloth_front(const Ctx& ctx, float ease, float x, float y) {
     return std::max(front(ctx.trunk(y, ease)), front(ctx.surface_at(y, 0)));
 }
 
-/// A straight bar on the cloth, turned as the cloth slopes under it, along it and across it: it rests on its ends, or,
-/// where the cloth bulges out between them, on its middle.
-void lace_bar(const Ctx& ctx, Mesh& mesh, float ease, float y, const Side& side, const Paint& paint) {
-    const float slant = side.sign * LACE_SLANT;
-    const V3 along{std::cos(slant), std::sin(slant), 0};
+/// Where the bar of a crossing on the body's right goes: straight, on the cloth, turned as the cloth slopes under it,
+/// along it and across it. It rests on its ends, or, where the cloth bulges out between them, on its middle.
+Place lace_bar(const Ctx& ctx, float ease, float y) {
+    const V3 along{std::cos(LACE_SLANT), std::sin(LACE_SLANT), 0};
     const V3 across{-along.y, along.x, 0};
-    const V3 middle{side.sign * LACE_OFFSET, y, 0};
+    const V3 middle{LACE_OFFSET, y, 0};
     const auto on_cloth = [&](V3 at) { return V3{at.x, at.y, cloth_front(ctx, ease, at.x, at.y)}; };
     const V3 low = on_cloth(middle - along * (LACE_BAR.x / 2));
     const V3 high = on_cloth(middle + along * (LACE_BAR.x / 2));
@@ -681,7 +680,15 @@ void lace_bar(const Ctx& ctx, Mesh& mesh, float ease, float y, const Side& side,
         }
     }
     origin.z += furthest - standing;
-    mesh.box({.origin = origin, .basis = basis, .scale = LACE_BAR}, paint, Bone::Body);
+    return {.origin = origin, .basis = basis, .scale = LACE_BAR};
+}
+
+/// The same place on the other side of the body, which is cut alike on both.
+Place across_the_middle(const Place& place) {
+    const auto& [x, y, z] = place.basis.rows;
+    return {.origin = {-place.origin.x, place.origin.y, place.origin.z},
+            .basis = M3::from_rows({x.x, -x.y, -x.z}, {-y.x, y.y, y.z}, {-z.x, z.y, z.z}),
+            .scale = place.scale};
 }
 
 }  // namespace
@@ -691,7 +698,9 @@ void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
-        for (const Side& side : SIDES) lace_bar(ctx, mesh, spec.ease + 0.002f, y, side, TRIM.shaded(spec.shade));
+        const Place right = lace_bar(ctx, spec.ease + 0.002f, y);
+        mesh.box(across_the_middle(right), TRIM.shaded(spec.shade), Bone::Body);
+        mesh.box(right, TRIM.shaded(spec.shade), Bone::Body);
     }
 }
 
