@@ -80,11 +80,11 @@ void add_torso(const Anatomy& anatomy) {
 
 void add_neck(const Anatomy& anatomy) {
     const Dims& dims = anatomy.fit.dims;
-    const float top = dims.neck_y + 0.03f;
+    const float top = Neck::top(dims);
     const geo::TubeSpec neck{
-        .length = top - (dims.shoulder_y - 0.02f),
-        .segments = anatomy.quality.count(8, 6, 6),
-        .radius_of = [&](float t) { return dims.neck_r * (1 + 0.15f * t); },
+        .length = top - Neck::foot(dims),
+        .segments = Neck::segments(anatomy.quality),
+        .radius_of = [&](float t) { return Neck::radius(dims, t); },
     };
     put(anatomy, "neck", Bone::Body, geo::tube(neck), {.origin = {0, top, Dims::NECK_Z}});
 }

@@ -26,6 +26,10 @@ std::array<ProfilePoint, 12> Torso::control_points(const Dims& dims) {
 
 Torso Torso::of(const Dims& dims, int steps) { return {geo::smooth_profile(control_points(dims), steps), dims}; }
 
+float Neck::radius_at(const Dims& dims, float y) {
+    return radius(dims, clamp01((top(dims) - y) / (top(dims) - foot(dims))));
+}
+
 Bulges Bulges::at(const Dims& dims, float y) {
     const float belly = bump(y, dims.hip_y + 0.2f, 0.22f);
     const float chest = bump(y, dims.shoulder_y - 0.12f, 0.09f);

@@ -32,6 +32,21 @@ struct Torso {
     [[nodiscard]] float radius_at(float y) const { return geo::radius_at(profile, y); }
 };
 
+/// The bare neck: a tube on the neck's axis from up inside the head down into the shoulders, flaring towards its foot.
+struct Neck {
+    [[nodiscard]] static constexpr float top(const Dims& dims) { return dims.neck_y + 0.03f; }
+    [[nodiscard]] static constexpr float foot(const Dims& dims) { return dims.shoulder_y - 0.02f; }
+
+    /// From its top (0) to its foot (1).
+    [[nodiscard]] static constexpr float radius(const Dims& dims, float t) { return dims.neck_r * (1 + 0.15f * t); }
+
+    /// At a height; beyond its ends, that of the nearer end.
+    [[nodiscard]] static float radius_at(const Dims& dims, float y);
+
+    /// How many corners its rings have.
+    [[nodiscard]] static int segments(const Quality& quality) { return quality.count(8, 6, 6); }
+};
+
 /// How much the trunk swells at one height, as factors of its plain elliptical section. The body and all that is worn
 /// over it swell alike, so that nothing pokes through.
 struct Bulges {

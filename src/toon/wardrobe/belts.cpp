@@ -8,6 +8,7 @@
 #include "toon/wardrobe/drape.h"
 #include "toon/wardrobe/garments.h"
 #include "toon/wardrobe/measures.h"
+#include "toon/wardrobe/trunk.h"
 
 namespace ithmoor::toon::wardrobe::extras {
 namespace {
@@ -102,7 +103,7 @@ void pouch(const Ctx& ctx, Mesh& mesh) {
     const int segments = ctx.quality.count(8, 6, 6);
 
     // It hangs over the cloth at the hip, and swings with it where that hangs from the flaps.
-    const Skin hanging = skirt_skin(ctx.dims);
+    const Skin hanging = tops::layered_skirt_skin(ctx);
     const Geo bag = geo::sphere(segments, ctx.quality.count(6, 6, 6));
     mesh.geo(bag, {.origin = {x, y, -0.045f}, .scale = {0.036f, 0.05f, 0.04f}}, LEATHER, hanging);
     if (ctx.quality.is_near()) {

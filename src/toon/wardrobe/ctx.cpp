@@ -25,11 +25,12 @@ Ctx Ctx::of(const Dims& dims, const Quality& quality, const Outfit& outfit) {
         .legwear = outfit.legwear,
         .boots = !outfit.turnshoes,
         .mail = outfit.mail,
+        .shirt_above = outfit.outer_top == Top::Jerkin,
     };
     if (outfit.outer_top == Top::Tabard) ctx.beneath = tops::body_sections(ctx, Top::None, outfit.mail);
     ctx.top = tops::body_sections(ctx, outfit.outer_top, outfit.mail);
     const auto collar = tops::collar_of(outfit.outer_top, outfit.mail);
-    if (collar && !quality.is_far()) ctx.collar = tops::collar_sections(dims, *collar);
+    if (collar && !quality.is_far()) ctx.collar = tops::collar_sections(dims, quality, *collar);
     return ctx;
 }
 

@@ -25,6 +25,8 @@ struct Ctx {
     Legwear legwear = Legwear::Hose;  ///< What is worn on the legs, which the tops clear.
     bool boots = true;                ///< Boots are worn, whose shafts a long skirt clears.
     bool mail = false;                ///< Mail is worn, under the outermost top where there is one.
+    /// The outermost top dives into the shirt under it below the shoulders, as a jerkin does, so the shirt shows above.
+    bool shirt_above = false;
     /// The closed body of the outermost top as it is sewn, widened where it clears what it covers; none when unknown.
     /// Round a tabard, whose panels hang open at the sides, it is the girth of the panels over the top under them.
     Sections top;

@@ -362,20 +362,67 @@ Skin joint_ramp(Bone upper, Bone lower, float joint_y) {
 
 namespace {
 
+/// Cloth that is `front` of the way down its handover to the front flap and `back` to the back flap, which share the
+/// sides.
+BoneWeights hung_from_flaps(float front, float back, const geo::Spoke& spoke) {
+    if (front <= 0 && back <= 0) return BoneWeights::rigid(Bone::Body);
+    const float in_front = smoothstep(-0.3f, 0.3f, spoke.cos);
+    const float on_front = front * in_front;
+    const float on_back = back * (1 - in_front);
+    return {{Bone::Body, Bone::FlapFront, Bone::FlapBack}, {1 - on_front - on_back, on_front, on_back}};
+}
+
 /// Handed from the body to the flaps over `span` down from `held`.
 Skin hanging_from_flaps(float held, float span) {
-    return [held, span](V3 position, const geo::Spoke& spoke) -> BoneWeights {
+    return [held, span](V3 position, const geo::Spoke& spoke) {
         const float hanging = smoothstep((held - position.y) / span);
-        if (hanging <= 0) return BoneWeights::rigid(Bone::Body);
-        const float in_front = smoothstep(-0.3f, 0.3f, spoke.cos);
-        return {{Bone::Body, Bone::FlapFront, Bone::FlapBack},
-                {1 - hanging, hanging * in_front, hanging * (1 - in_front)}};
+        return hung_from_flaps(hanging, hanging, spoke);
     };
+}
+
+/// How much lower a layer is handed over to the front flap for each metre that it lies under the outermost top, or
+/// higher for each metre that it lies on it. Where the front flap has swung far, as under a seated body, the cloth that
+/// it takes over bends back up from the body onto the lap, more steeply than it leaves the body, and a layer handed
+/// over no higher than the one under it would come through that one there.
+constexpr float HANDOVER_SHIFT = 3.0f;
+/// Layers that lie closer than this fold as one: shifted apart, the one would stand through the other where both end.
+constexpr float LYING_ON = 0.006f;
+/// What lies on the top is handed over no higher than the front flap's fold, above which the flap swings cloth in
+/// rather than out; and no layer is held to the body so low that the thighs would come through it in a stride.
+constexpr float MOST_RAISED = 0.02f;
+constexpr float MOST_LOWERED = 0.06f;
+
+/// How much higher than the outermost top cloth `beyond` it is handed over to the front flap; lower where negative.
+float handover_raised(float beyond) {
+    const float apart = beyond > 0 ? std::max(beyond - LYING_ON, 0.0f) : std::min(beyond + LYING_ON, 0.0f);
+    return std::clamp(HANDOVER_SHIFT * apart, -MOST_LOWERED, MOST_RAISED);
 }
 
 }  // namespace
 
 Skin skirt_skin(const Dims& dims) { return hanging_from_flaps(held_above(dims), HANDED_OVER); }
+
+Skin skirt_skin(const Dims& dims, Reach outermost) {
+    const float held = held_above(dims);
+    // The vertices of a ring lie at one height, so the top's reach there is found once for each ring.
+    return [held, outermost = std::move(outermost), reach_y = std::optional<float>(), top = std::optional<Swollen>()](
+               V3 position, const geo::Spoke& spoke) mutable {
+        // The back flap swings about the hips, so the cloth above them moves in as it swings back and that below them
+        // out: there no one order of handing over keeps the layers apart, and all share one.
+        float raised = 0;
+        const float out = std::hypot(position.x, position.z);
+        const bool near_handover = position.y < held + MOST_RAISED && position.y > held - HANDED_OVER - MOST_LOWERED;
+        if (near_handover && out > 0) {
+            if (reach_y != position.y) {
+                reach_y = position.y;
+                top = outermost(position.y);
+            }
+            if (top) raised = handover_raised(out - top->reach({position.x / out, 0, position.z / out}));
+        }
+        return hung_from_flaps(smoothstep((held + raised - position.y) / HANDED_OVER),
+                               smoothstep((held - position.y) / HANDED_OVER), spoke);
+    };
+}
 
 Skin skirt_skin(const Dims& dims, float held) { return hanging_from_flaps(held, held - hangs_free_below(dims)); }
 

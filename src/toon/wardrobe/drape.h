@@ -183,6 +183,12 @@ inline constexpr float HANDED_OVER = 0.12f;
 /// Follows the body down to the hips, and below them the front and the back flap, which share the sides.
 [[nodiscard]] Skin skirt_skin(const Dims& dims);
 
+/// The same for cloth of one of several layers worn one over another, of which `outermost` is how far the outermost
+/// top reaches out: the deeper a point lies under it, the lower it is handed over to the front flap, and the further
+/// out on it, the higher. Where the front flap swings far, as under a seated body, the cloth that it takes over bends
+/// back up from the body onto the lap, and there a layer handed over as high as the one over it would come through it.
+[[nodiscard]] Skin skirt_skin(const Dims& dims, Reach outermost);
+
 /// The same for what is worn over a skirt and held higher, as an apron from its waistband: it hangs from the flaps more
 /// and more from `held` down, so that it swings with the skirt under it.
 [[nodiscard]] Skin skirt_skin(const Dims& dims, float held);

@@ -69,11 +69,14 @@ void round_ankle(const Ctx& ctx, Mesh& mesh, const Side& side, const Sections& s
 }
 
 /// The least radius of a ring round a leg, lathed with so many segments, whose flat sides clear any of the legwear
-/// that may be tucked into it. Where the two have as many corners, those meet and only they must clear.
-float over_legwear(const Ctx& ctx, std::span<const Rings> legwear, float y, int segments) {
+/// that may be tucked into it, as that is sewn. Where the two have as many corners, those meet and only they must
+/// clear.
+float over_legwear(const Ctx& ctx, std::span<const Sections> legwear, float y, int segments) {
     constexpr float CLEARANCE = 0.002f;
     const float flat = segments == legs::leg_segments(ctx) ? 1.0f : std::cos(PI / static_cast<float>(segments));
-    return (leg_radius(ctx.dims, y) + legs::loosest_ease(legwear, y)) / flat + CLEARANCE;
+    float widest = 0;
+    for (const Sections& tube : legwear) widest = std::max(widest, legs::radius_between(tube, y));
+    return widest / flat + CLEARANCE;
 }
 
 /// How high a boot's shaft reaches: a little above the middle of the shin.
@@ -95,7 +98,7 @@ struct Shaft {
 /// A shaft to above the middle of the shin, its top turned down as a cuff.
 Shaft shaft_of(const Ctx& ctx) {
     const Dims& dims = ctx.dims;
-    const std::array<Rings, 4> legwear = legs::every_kind(ctx);
+    const std::array<Sections, 4> legwear = legs::every_tube(ctx);
     const float bottom = shoe_top(dims);
     const float top = shaft_top(dims);
     const std::array<EasePoint, 4> fit{
@@ -107,20 +110,31 @@ Shaft shaft_of(const Ctx& ctx) {
     const auto leather = [&](float y) { return Sec{.y = y, .girth = circle(radius_at(y)), .paint = LEATHER}; };
 
     const float mouth = radius_at(top);
-    const Sec under_cuff = leather(top - 0.04f);
-    const Sec fold{.y = top + 0.004f, .girth = circle(mouth + 0.013f), .paint = TRIM};
-    const Sections whole{
+    const float cuff_y = top - 0.04f;
+    Sections whole{
         leather(bottom),
-        leather(lerp(bottom, under_cuff.y, 0.25f)),
-        leather(lerp(bottom, under_cuff.y, 0.5f)),
-        leather(lerp(bottom, under_cuff.y, 0.75f)),
-        under_cuff,
-        under_cuff,
-        {.y = under_cuff.y, .girth = circle(mouth + 0.01f), .paint = TRIM},
-        fold,
-        {.y = fold.y, .girth = circle(mouth + 0.003f), .paint = LINING},
-        {.y = top - 0.012f, .girth = circle(mouth - 0.002f), .paint = LINING},
+        leather(lerp(bottom, cuff_y, 0.25f)),
+        leather(lerp(bottom, cuff_y, 0.5f)),
+        leather(lerp(bottom, cuff_y, 0.75f)),
+        leather(cuff_y),
     };
+    // Its leather runs straight from ring to ring, across the swell of the calf and the rings of what is tucked in.
+    const Cut round_the_leg = [&](float y) { return circle(radius_at(y)); };
+    clear_between(dims, whole, round_the_leg, 0, Pinned::None, Swelling::None);
+    std::vector<float> bends;
+    for (const Sections& tube : legwear) {
+        for (const Sec& ring : tube) bends.push_back(ring.y);
+    }
+    clear_bends(dims, whole, round_the_leg, bends, 0, Pinned::None, Swelling::None);
+    const Sec under_cuff = whole.back();
+    const Sec fold{.y = top + 0.004f, .girth = circle(mouth + 0.013f), .paint = TRIM};
+    whole.insert(whole.end(), {
+                                  under_cuff,
+                                  {.y = cuff_y, .girth = circle(mouth + 0.01f), .paint = TRIM},
+                                  fold,
+                                  {.y = fold.y, .girth = circle(mouth + 0.003f), .paint = LINING},
+                                  {.y = top - 0.012f, .girth = circle(mouth - 0.002f), .paint = LINING},
+                              });
     return {ctx.quality.pick(whole, every_other(whole), Sections{whole.front(), under_cuff, fold}), mouth};
 }
 

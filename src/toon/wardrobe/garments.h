@@ -76,11 +76,11 @@ inline constexpr float RIM_WIDTH = 0.86f;
 /// How many segments round each leg.
 [[nodiscard]] int leg_segments(const Ctx& ctx);
 
-/// The rings of every kind of legwear, from the hip down.
-[[nodiscard]] std::array<Rings, 4> every_kind(const Ctx& ctx);
+/// The leg tube of every kind of legwear, as `tube_sections` sews it.
+[[nodiscard]] std::array<Sections, 4> every_tube(const Ctx& ctx);
 
-/// The most ease that any of these has round a leg at a height; 0 where none reaches.
-[[nodiscard]] float loosest_ease(std::span<const Rings> kinds, float y);
+/// The radius of a leg tube at a height, as it runs straight from ring to ring; 0 beyond its ends.
+[[nodiscard]] float radius_between(std::span<const Sec> tube, float y);
 }  // namespace legs
 
 namespace feet {

@@ -143,18 +143,6 @@ Rings trousers_rings(const Dims& dims) {
     };
 }
 
-/// The ease of rings at a height between them, as a leg tube lathed to them has it.
-float ease_between(const Rings& rings, float y) {
-    for (std::size_t below = 1; below < rings.size(); ++below) {
-        const Ring& high = rings[below - 1];
-        const Ring& low = rings[below];
-        if (y < low.y || y > high.y) continue;
-        if (high.y - low.y <= 1e-6f) return std::max(low.ease, high.ease);
-        return lerp(low.ease, high.ease, (y - low.y) / (high.y - low.y));
-    }
-    return 0;
-}
-
 }  // namespace
 
 Sections seat_sections(const Ctx& ctx, float ease) {
@@ -206,15 +194,20 @@ void braies_long(const Ctx& ctx, Mesh& mesh) {
 
 int leg_segments(const Ctx& ctx) { return ctx.quality.count(9, 6, 6); }
 
-std::array<Rings, 4> every_kind(const Ctx& ctx) {
-    return {rings_of(ctx, Legwear::Hose), rings_of(ctx, Legwear::Trousers), rings_of(ctx, Legwear::Braies),
-            rings_of(ctx, Legwear::BraiesLong)};
+std::array<Sections, 4> every_tube(const Ctx& ctx) {
+    return {tube_sections(ctx, Legwear::Hose), tube_sections(ctx, Legwear::Trousers),
+            tube_sections(ctx, Legwear::Braies), tube_sections(ctx, Legwear::BraiesLong)};
 }
 
-float loosest_ease(std::span<const Rings> kinds, float y) {
-    float loosest = 0;
-    for (const Rings& rings : kinds) loosest = std::max(loosest, ease_between(rings, y));
-    return loosest;
+float radius_between(std::span<const Sec> tube, float y) {
+    for (std::size_t upper = 1; upper < tube.size(); ++upper) {
+        const Sec& low = tube[upper - 1];
+        const Sec& high = tube[upper];
+        if (y < low.y || y > high.y) continue;
+        if (at_seam(low, high)) return std::max(low.girth.rx, high.girth.rx);
+        return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
+    }
+    return 0;
 }
 
 }  // namespace ithmoor::toon::wardrobe::legs

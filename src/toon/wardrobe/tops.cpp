@@ -114,7 +114,7 @@ void laced_dress(const Ctx& ctx, Mesh& mesh, const DressCut& cut) {
 /// A strip of cloth that hangs down the body over part of the way round.
 void panel(const Ctx& ctx, Mesh& mesh, const Sections& sections, int segments, Arc arc) {
     mesh.lathe(sections,
-               {.segments = segments, .skin = skirt_skin(ctx.dims), .shape = body_bulge(ctx.dims), .arc = arc});
+               {.segments = segments, .skin = layered_skirt_skin(ctx), .shape = body_bulge(ctx.dims), .arc = arc});
 }
 
 /// The band of trim that runs down the front of a robe, just proud of it.
@@ -362,8 +362,21 @@ void robe(const Ctx& ctx, Mesh& mesh) {
 /// Laced and buttoned.
 void jerkin(const Ctx& ctx, Mesh& mesh) {
     const Dims& dims = ctx.dims;
-    trunk(ctx, mesh, jerkin_cut(dims), trunk_sections(ctx, shirt_cut(dims)));
-    laces(ctx, mesh, {.top = dims.shoulder_y - 0.07f, .bottom = dims.hip_y + 0.1f, .ease = 0.026f, .shade = 0.7f});
+    const Sections shirt = trunk_sections(ctx, shirt_cut(dims));
+    const Sections body = trunk(ctx, mesh, jerkin_cut(dims), shirt);
+    // Above where it dives into the shirt, its laces lie on the shirt.
+    const Reach outermost = [&](float y) -> std::optional<Swollen> {
+        const std::optional<Swollen> own = reach_between(dims, body, y);
+        const std::optional<Swollen> under = reach_between(dims, shirt, y);
+        if (own && under) return wider(*own, *under);
+        return own ? own : under;
+    };
+    laces(ctx, mesh,
+          {.top = dims.shoulder_y - 0.07f,
+           .bottom = dims.hip_y + 0.1f,
+           .ease = 0.026f,
+           .shade = 0.7f,
+           .lies_on = outermost});
     if (ctx.quality.is_near()) jerkin_buttons(ctx, mesh);
 }
 

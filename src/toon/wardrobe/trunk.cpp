@@ -41,13 +41,28 @@ V3 on_the_chest(const Ctx& ctx, V3 dipped, float ease) {
     return {dipped.x / reach, dipped.y, dipped.z / reach};
 }
 
-Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease) {
-    return [&ctx, &spec, top_section, neckline_ease](V3 plain, std::size_t section, const geo::Spoke& spoke) {
-        if (section == top_section && spec.drop > 0) {
+/// Nor does it sink into the bare torso as it is drawn, with its bulges and its corners, which reaches as far as
+/// `body`.
+V3 clear_of_the_body(const Reach& body, V3 dipped) {
+    const std::optional<Swollen> torso = body(dipped.y);
+    const V3 level{dipped.x, 0, dipped.z};
+    const float out = length(level);
+    if (!torso || out <= 0) return dipped;
+    const float needed = torso->reach(level / out);
+    if (out >= needed) return dipped;
+    return {dipped.x * needed / out, dipped.y, dipped.z * needed / out};
+}
+
+Shape trunk_shape(const Ctx& ctx, const TrunkSpec& spec, std::size_t top_section, float neckline_ease,
+                  const Reach& body) {
+    return [&ctx, &spec, top_section, neckline_ease, &body](V3 plain, std::size_t section, const geo::Spoke& spoke) {
+        const bool dips = section == top_section && spec.drop > 0;
+        if (dips) {
             plain.y -= spec.drop * smoothstep((spoke.cos - 0.1f) / 0.75f);
             plain = on_the_chest(ctx, plain, neckline_ease);
         }
         V3 position = bulged(ctx.dims, plain);
+        if (dips) position = clear_of_the_body(body, position);
         if (section != top_section && section > 0 && spec.quilt > 0) position = quilted(position, spec.quilt);
         return position;
     };
@@ -338,18 +353,6 @@ private:
     std::vector<float> bends_;
 };
 
-/// The radius of the rings of a tube round a leg at a height between them, as the tube is lathed; 0 beyond them.
-float radius_between(std::span<const Sec> sections, float y) {
-    for (std::size_t upper = 1; upper < sections.size(); ++upper) {
-        const Sec& low = sections[upper - 1];
-        const Sec& high = sections[upper];
-        if (y < low.y || y > high.y) continue;
-        if (at_seam(low, high)) return std::max(low.girth.rx, high.girth.rx);
-        return lerp(low.girth.rx, high.girth.rx, (y - low.y) / (high.y - low.y));
-    }
-    return 0;
-}
-
 /// What is worn on the legs as it is sewn, as it must be held by a top lathed round it: the seat, which the body's
 /// bulges swell as they swell the top, and the legs with any boots' shafts, which nothing swells, held by the top's
 /// flat sides.
@@ -374,8 +377,8 @@ public:
             short_by = shortfall(Swollen::of(dims_, y, eased(*seated, CLEARANCE)), reach);
         }
         // A boot's shaft has its own number of corners, and is taken to be round.
-        const float leg = radius_between(leg_, y);
-        const float shaft = radius_between(shaft_, y);
+        const float leg = legs::radius_between(leg_, y);
+        const float shaft = legs::radius_between(shaft_, y);
         const float radius = std::max(leg, shaft);
         if (radius > 0 && reach.side > 0) {
             const Girth held =
@@ -599,34 +602,56 @@ Sections trunk_sections(const Ctx& ctx, const TopCut& cut, std::span<const Sec> 
     return sections;
 }
 
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
-    const TrunkSpec& spec = cut.spec;
-    const Sections sections = trunk_sections(ctx, cut, beneath);
-    mesh.lathe(sections, {.segments = trunk_segments(ctx),
-                          .skin = skirt_skin(ctx.dims),
-                          .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease)});
-    cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
+Skin layered_skirt_skin(const Ctx& ctx) {
+    return skirt_skin(ctx.dims,
+                      [&ctx](float y) { return std::optional(Swollen::of(ctx.dims, y, ctx.surface_at(y, 0))); });
 }
 
-Sections collar_sections(const Dims& dims, const CollarSpec& spec) {
+Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath) {
+    const TrunkSpec& spec = cut.spec;
+    Sections sections = trunk_sections(ctx, cut, beneath);
+    // Only a neckline that dips can meet the body that it shows.
+    std::optional<BareTorso> bare;
+    if (spec.drop > 0) bare.emplace(ctx, covered_to(ctx, spec), trunk_segments(ctx));
+    const Reach body = [&bare](float y) { return bare ? bare->reach(y) : std::nullopt; };
+    mesh.lathe(sections, {.segments = trunk_segments(ctx),
+                          .skin = layered_skirt_skin(ctx),
+                          .shape = trunk_shape(ctx, spec, sections.size() - 1, cut.rings.front().ease, body)});
+    cover_torso(ctx.dims, mesh, covered_to(ctx, spec));
+    return sections;
+}
+
+namespace {
+
+int collar_segments(const Quality& quality) { return quality.count(10, 6, 6); }
+
+}  // namespace
+
+Sections collar_sections(const Dims& dims, const Quality& quality, const CollarSpec& spec) {
     const auto ring = [&](float y, float radius) {
         return Sec{.y = y, .girth = circle(radius), .cz = Dims::NECK_Z, .paint = spec.paint};
     };
     const float neck = dims.neck_r;
     const float foot = neckline_y(dims);
     const Sec edge = ring(foot + spec.height, 1.03f * neck + 0.012f);
+    // Turned in over its edge, it comes nearest the neck, which flares towards the shoulders: there its flat sides
+    // stay outside the neck's corners.
+    const float lip_y = edge.y - 0.004f;
+    const float flat = std::cos(PI / static_cast<float>(collar_segments(quality)));
+    const float clear_of_neck = (Neck::radius_at(dims, lip_y) + CLEARANCE) / flat;
     return {
         ring(foot, neck_base_r(dims) + 0.024f + spec.spread),
         ring(foot + spec.height / 2, 1.08f * neck + 0.016f + spec.spread / 2),
         edge,
         edge,
-        ring(edge.y - 0.004f, neck + 0.003f),
+        ring(lip_y, std::max(neck + 0.003f, clear_of_neck)),
     };
 }
 
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
     if (ctx.quality.is_far()) return;
-    mesh.lathe(collar_sections(ctx.dims, spec), {.segments = ctx.quality.count(10, 6, 6), .skin = follows(Bone::Body)});
+    mesh.lathe(collar_sections(ctx.dims, ctx.quality, spec),
+               {.segments = collar_segments(ctx.quality), .skin = follows(Bone::Body)});
 }
 
 namespace {
@@ -639,24 +664,35 @@ constexpr float LACE_SLANT = 0.5f;
 /// How far a bar's middle stands in front of the cloth: its back sinks a little into it.
 constexpr float LACE_PROUD = 0.0015f;
 
-/// The z of the front of the cloth that laces close, at a point of the chest: the laced top, `ease` off the torso,
+/// How far the laces' cloth stands out of what it is cut or sewn to.
+constexpr float LACE_CLOTH_EASE = 0.002f;
+
+/// The z of the front of a level ellipse at `x`, of this half-width and half-depth in front.
+float ellipse_front(float x, float half_width, float half_depth) {
+    const float across = std::min(std::abs(x) / std::max(half_width, 1e-6f), 1.0f);
+    return -half_depth * std::sqrt(1 - square(across));
+}
+
+/// The z of the front of the cloth that laces close, at a point of the chest: the laced top, as it is sewn or cut,
 /// or the clothes as sewn where they lie nearer the body, as where the chest curves in to the neck and the top's
 /// rings cut straight across the curve.
-float cloth_front(const Ctx& ctx, float ease, float x, float y) {
-    const auto front = [&](Girth girth) {
-        const float across = std::min(std::abs(x) / std::max(girth.rx, 1e-6f), 1.0f);
-        return bulged(ctx.dims, {x, y, -girth.rz * std::sqrt(1 - square(across))}).z;
+float cloth_front(const Ctx& ctx, const LacesSpec& spec, float x, float y) {
+    const auto cut_front = [&](Girth girth) {
+        return bulged(ctx.dims, {x, y, ellipse_front(x, girth.rx, girth.rz)}).z;
     };
-    return std::max(front(ctx.trunk(y, ease)), front(ctx.surface_at(y, 0)));
+    const std::optional<Swollen> sewn = spec.lies_on ? spec.lies_on(y) : std::nullopt;
+    const float own = sewn ? ellipse_front(x, sewn->side + LACE_CLOTH_EASE, sewn->front + LACE_CLOTH_EASE)
+                           : cut_front(ctx.trunk(y, spec.ease + LACE_CLOTH_EASE));
+    return std::max(own, cut_front(ctx.surface_at(y, 0)));
 }
 
 /// Where the bar of a crossing on the body's right goes: straight, on the cloth, turned as the cloth slopes under it,
 /// along it and across it. It rests on its ends, or, where the cloth bulges out between them, on its middle.
-Place lace_bar(const Ctx& ctx, float ease, float y) {
+Place lace_bar(const Ctx& ctx, const LacesSpec& spec, float y) {
     const V3 along{std::cos(LACE_SLANT), std::sin(LACE_SLANT), 0};
     const V3 across{-along.y, along.x, 0};
     const V3 middle{LACE_OFFSET, y, 0};
-    const auto on_cloth = [&](V3 at) { return V3{at.x, at.y, cloth_front(ctx, ease, at.x, at.y)}; };
+    const auto on_cloth = [&](V3 at) { return V3{at.x, at.y, cloth_front(ctx, spec, at.x, at.y)}; };
     const V3 low = on_cloth(middle - along * (LACE_BAR.x / 2));
     const V3 high = on_cloth(middle + along * (LACE_BAR.x / 2));
     const V3 below = on_cloth(middle - across * (LACE_BAR.y / 2));
@@ -676,7 +712,7 @@ Place lace_bar(const Ctx& ctx, float ease, float y) {
     for (const float end : {-0.5f, 0.5f}) {
         for (const float edge : {-0.5f, 0.5f}) {
             const V3 corner = origin + basis * (V3{end, edge, -0.5f} * LACE_BAR);
-            furthest = std::max(furthest, cloth_front(ctx, ease, corner.x, corner.y) - corner.z);
+            furthest = std::max(furthest, cloth_front(ctx, spec, corner.x, corner.y) - corner.z);
         }
     }
     origin.z += furthest - standing;
@@ -698,7 +734,7 @@ void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
-        const Place right = lace_bar(ctx, spec.ease + 0.002f, y);
+        const Place right = lace_bar(ctx, spec, y);
         mesh.box(across_the_middle(right), TRIM.shaded(spec.shade), Bone::Body);
         mesh.box(right, TRIM.shaded(spec.shade), Bone::Body);
     }

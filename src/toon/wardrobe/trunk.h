@@ -64,8 +64,12 @@ struct TopCut {
 /// unless the context already holds that as `beneath`, and then the panels as if closed round it, up to its neck.
 [[nodiscard]] Sections body_sections(const Ctx& ctx, Top top, bool mail_under);
 
-/// The closed body of a top, with its skirt.
-void trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
+/// How the cloth of any layer worn on this body that hangs below the hips is handed over to the flaps, as far as it
+/// lies beyond or under the outermost top.
+[[nodiscard]] Skin layered_skirt_skin(const Ctx& ctx);
+
+/// The closed body of a top, with its skirt; returns its sections as `trunk_sections` sews them.
+Sections trunk(const Ctx& ctx, Mesh& mesh, const TopCut& cut, std::span<const Sec> beneath = {});
 
 struct CollarSpec {
     Paint paint = TRIM;
@@ -76,8 +80,8 @@ struct CollarSpec {
 /// A standing collar that turns in over its top edge; nothing when far.
 void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec);
 
-/// The sections that `collar` lathes, from its foot up over its edge and down inside it.
-[[nodiscard]] Sections collar_sections(const Dims& dims, const CollarSpec& spec);
+/// The sections that `collar` lathes at a level, from its foot up over its edge and down inside it.
+[[nodiscard]] Sections collar_sections(const Dims& dims, const Quality& quality, const CollarSpec& spec);
 
 /// The collar that stands outermost at the neck of the tops worn: the outermost top's own, or where it has none, that
 /// of the mail or the shirt under it; none where nothing worn has one.
@@ -89,6 +93,9 @@ struct LacesSpec {
     float end = 0;     ///< Where the column stops if above `bottom`, as over a belt: its crossings then lie closer.
     float ease = 0;    ///< Of the cloth that they close.
     float shade = 1;   ///< Of the trim's colour.
+    /// How far the cloth that they lie on reaches as it is sewn, where that is not where its cut says, as over a top
+    /// that dives into the shirt under it; none to lie on the cut with `ease`.
+    Reach lies_on;
 };
 
 /// A column of Vs down the middle of the chest; only when near.

@@ -46,7 +46,8 @@ namespace {
 /// How near an outer layer may come to what it covers.
 constexpr float MARGIN = 0.001f;
 
-/// Beyond an outer layer by more than this, an inner surface is something else, such as a hand held out in front.
+/// Beyond an outer layer by more than this, an inner surface may be something else, such as a skirt swung up in front
+/// of a belt, unless it lies short of the outer layer's farthest crossing or comes there unbroken from the axis.
 constexpr float WINDOW = 0.04f;
 
 /// How far below the ground a posed figure may reach: the depth of a footprint.
@@ -233,6 +234,8 @@ struct Axis {
     int heights = 0;
     int azimuths = 0;
     bool posed = true;  ///< Also tested once the figure is posed.
+    /// From the rest space to one where the axis stands upright; its heights, and those of its faults, are taken there.
+    M4 turn{};
 };
 
 /// The rays lie about a millimetre apart up each axis and a degree or two apart round it: where a layer meets another
@@ -247,12 +250,29 @@ std::vector<Axis> axes_of(const Dims& dims) {
         {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 896, 320},
         {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 384, 320},
     };
+    // Level rays only graze the top of the head, so the crown has rays of its own, which fan out up, forwards, back and
+    // down from the line across the head through its centre: turned so that the figure's left to right is up.
+    const M4 across{.basis = M3::from_rows({0, -1, 0}, {1, 0, 0}, {0, 0, 1})};
+    const float head_centre = dims.neck_y + dims.head_cy;
+    axes.push_back({.name = "crown",
+                    .bone = Bone::Head,
+                    .sees = {Reach::Head, Reach::Head},
+                    .x = -head_centre,
+                    .z = dims.head_cz,
+                    .low = -0.05f,
+                    .high = 0.05f,
+                    .heights = 96,
+                    .azimuths = 320,
+                    .turn = across});
     for (const Side& side : SIDES) {
         const Reach leg = side.sign < 0 ? Reach::LegL : Reach::LegR;
         const Reach arms = side.sign < 0 ? Reach::ArmL : Reach::ArmR;
         const float leg_x = side.sign * dims.hip_x;
         const float arm_x = side.sign * dims.shoulder_x;
         // Where a joint bends, skinning alone decides how cloth and limb part; the limbs are tested at rest.
+        // Up to the waist the legwear is still moved by the legs, which the trunk's rays do not see.
+        axes.push_back(
+            {"hip", side.leg, {leg, Reach::Trunk}, leg_x, 0, dims.hip_y - 0.02f, dims.hip_y + 0.1f, 96, 224, false});
         axes.push_back(
             {"thigh", side.leg, {leg, Reach::Trunk}, leg_x, 0, knee + 0.06f, dims.hip_y - 0.02f, 256, 224, false});
         axes.push_back(
@@ -276,13 +296,17 @@ struct Past {
 };
 
 /// How far past the margin a point at `at` along a ray lies out of what a layer covers, given where the ray meets that
-/// layer, nearest first; none where it lies within, or so far out that it is something else. The ray leaves what the
-/// layer covers where it first meets it. Where the layer folds back over itself, as cloth does that a swinging bone
-/// lifts, the ray comes in again where it meets the layer facing back after meeting it facing out, and leaves again
-/// where the layer next faces out: what lies in the fold lies under it. A fold that the ray never leaves is open where
-/// the ray goes out, through a hem lifted over it, so what lies past its last crossing shows. The depth is measured to
-/// the nearest of those crossings, for a point in a fold can come out of it either way.
-std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
+/// layer, nearest first; none where it lies within, or so far out that it is something else. A point short of the
+/// layer's farthest crossing lies within its extent, as cloth does inside a bag, and counts however deep; so does one
+/// that the ray reaches `unbroken`, never having left the inner layer since the axis, for that layer then comes out
+/// through the outer one. Beyond both, a point more than `WINDOW` out is another part of the figure, such as a skirt
+/// swung up in front. The ray leaves what the layer covers where it first meets it. Where the layer folds back over
+/// itself, as cloth does that a swinging bone lifts, the ray comes in again where it meets the layer facing back after
+/// meeting it facing out, and leaves again where the layer next faces out: what lies in the fold lies under it. A fold
+/// that the ray never leaves is open where the ray goes out, through a hem lifted over it, so what lies past its last
+/// crossing shows. The depth is measured to the nearest of those crossings, for a point in a fold can come out of it
+/// either way.
+std::optional<Past> depth_past(std::span<const Crossing> outer, float at, bool unbroken = false) {
     if (outer.empty()) return std::nullopt;
     bool within = at < outer.front().at;
     float against = outer.front().at;
@@ -304,7 +328,8 @@ std::optional<Past> depth_past(std::span<const Crossing> outer, float at) {
     }
     const float nearest = std::abs(at - against);
     const float depth = within ? MARGIN - nearest : MARGIN + nearest;
-    if (depth <= 0 || (!within && nearest > WINDOW)) return std::nullopt;
+    const bool elsewhere = !unbroken && at > outer.back().at && nearest > WINDOW;
+    if (depth <= 0 || (!within && elsewhere)) return std::nullopt;
     return Past{depth, against};
 }
 
@@ -354,7 +379,8 @@ public:
 
 private:
     [[nodiscard]] std::size_t band_of(float y) const {
-        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(cells_.size() / SECTORS - 1));
+        const std::size_t bands = cells_.size() / SECTORS;
+        const float band = std::clamp((y - low_) / BAND, 0.0f, static_cast<float>(bands - 1));
         return static_cast<std::size_t>(band);
     }
 
@@ -430,7 +456,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
     std::vector<Fault> faults;
     for (const Axis& axis : axes_of(figure.measured.dims)) {
         if (moves && !axis.posed) continue;
-        const M4 to_rest = moves ? (*moves)[axis.bone].inverse() : M4{};
+        const M4 to_rest = axis.turn * (moves ? (*moves)[axis.bone].inverse() : M4{});
         std::vector<Bands> bands;
         for (const Layer& layer : figure.layers) bands.emplace_back(layer, axis, to_rest);
         std::vector<std::optional<Fault>> worst(bands.size() * bands.size());
@@ -455,7 +481,9 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
                         if (figure.layers[inner].rank == figure.layers[outer].rank) continue;
                         for (const Crossing& inner_crossing : hits[inner]) {
                             const float inner_at = inner_crossing.at;
-                            const std::optional<Past> past = depth_past(hits[outer], inner_at);
+                            // Where the ray first meets a layer facing out, it has been inside it since the axis.
+                            const bool unbroken = &inner_crossing == &hits[inner].front() && inner_crossing.outwards;
+                            const std::optional<Past> past = depth_past(hits[outer], inner_at, unbroken);
                             if (!past) continue;
                             auto& slot = worst[inner * bands.size() + outer];
                             if (slot && slot->depth >= past->depth) continue;
@@ -481,7 +509,7 @@ std::vector<Fault> faults_of(const Dressed& figure, const Moves* moves) {
 }
 
 std::string told(const Fault& fault) {
-    const bool paired = fault.axis != "trunk" && fault.axis != "head";
+    const bool paired = fault.axis != "trunk" && fault.axis != "head" && fault.axis != "crown";
     const std::string_view side = !paired ? "" : fault.side < 0 ? "left " : "right ";
     return fmt::format(
         "{} comes {:.1f} mm past the margin under {} on the {}{} at y {:.3f}, {:.0f} degrees: {:.4f} m "
@@ -726,13 +754,14 @@ void write_open_faults(const std::string& path, const Report& report) {
     for (const auto& [kind, seen] : report.kinds()) file << line_of(kind, seen.depth) << "\n";
 }
 
-TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
+TEST(Clearance, WhatLiesPastALayerAlongARay) {
     constexpr float MM = 0.001f;
     struct Case {
         std::string_view what;
         std::vector<Crossing> outer;
         float inner_at;
         std::optional<float> depth;
+        bool unbroken = false;
     };
     const Case cases[] = {
         {"well inside", {{0.2f, true}}, 0.19f, std::nullopt},
@@ -747,9 +776,15 @@ TEST(Clearance, ALayerFoldedBackOverItselfCoversWhatLiesInTheFold) {
         // Between the faces of a shell, which the ray meets from inside first: that is no fold.
         {"in a shell", {{0.2f, false}, {0.208f, true}}, 0.204f, 5 * MM},
         {"past a shell", {{0.2f, false}, {0.208f, true}}, 0.21f, 11 * MM},
+        // A skirt swung through a bag at the hip: however deep it goes, the bag reaches past it.
+        {"deep in a bag", {{0.188f, false}, {0.25f, true}}, 0.241f, 54 * MM},
+        {"past a bag, and far from it", {{0.188f, false}, {0.25f, true}}, 0.3f, std::nullopt},
+        // A garment round the trunk that the ray has not left since the axis comes out through what covers it.
+        {"far through it, unbroken from the axis", {{0.2f, true}}, 0.25f, 51 * MM, true},
+        {"far through a fold, unbroken from the axis", {{0.142f, true}, {0.179f, false}}, 0.3f, 122 * MM, true},
     };
     for (const Case& each : cases) {
-        const std::optional<Past> past = depth_past(each.outer, each.inner_at);
+        const std::optional<Past> past = depth_past(each.outer, each.inner_at, each.unbroken);
         ASSERT_EQ(past.has_value(), each.depth.has_value()) << each.what;
         if (past) {
             EXPECT_NEAR(past->depth, *each.depth, 1e-5f) << each.what;
