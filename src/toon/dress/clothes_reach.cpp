@@ -209,9 +209,10 @@ ClothesReach::Span ClothesReach::span_of(float bottom, float top) const {
 
 /// Each direction that the level section of a triangle crosses reaches as far as the section does there. Directions
 /// that will not be asked about are passed over.
-inline void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const {
+template <ClothesReach::Keeps KEEPS>
+inline void ClothesReach::add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) {
     // Nothing has crossed where a slot holds 0.
-    const bool nearest = keeps_ == Keeps::Nearest;
+    constexpr bool nearest = KEEPS == Keeps::Nearest;
     const auto reach = [&](int bin, float distance) {
         float& slot = row[static_cast<std::size_t>(bin)];
         slot = nearest && slot > 0 ? std::min(slot, distance) : std::max(slot, distance);
@@ -274,7 +275,12 @@ void ClothesReach::add_bands(const std::array<V3, 3>& corners, float bottom, flo
         if (below[0] != below[1]) cut(0);
         if (below[1] != below[2]) cut(1);
         if (below[2] != below[0]) cut(2);
-        if (found == 2) add_section(rows_[band], wanted, ends[0], ends[1]);
+        if (found != 2) continue;
+        if (keeps_ == Keeps::Nearest) {
+            add_section<Keeps::Nearest>(rows_[band], wanted, ends[0], ends[1]);
+        } else {
+            add_section<Keeps::Farthest>(rows_[band], wanted, ends[0], ends[1]);
+        }
     }
 }
 

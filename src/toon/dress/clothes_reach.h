@@ -96,7 +96,9 @@ private:
     [[nodiscard]] Span span_of(float bottom, float top) const;
     /// Passes over the bands where none of the directions near to those `crossed` by the triangle is wanted.
     void add_bands(const std::array<V3, 3>& corners, float bottom, float top, const Span& span, std::uint64_t crossed);
-    void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to) const;
+    /// Kept apart by what is kept, which is asked of every direction crossed.
+    template <Keeps KEEPS>
+    static void add_section(Row& row, std::uint64_t wanted, V3 from, V3 to);
     /// The directions that a triangle crosses, one bit each, from those of its corners.
     [[nodiscard]] static std::uint64_t directions_of(std::array<int, 3> bins);
     /// Those directions and the ones beside them, where the ends of a section of the triangle may round to, and the

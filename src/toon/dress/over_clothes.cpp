@@ -298,9 +298,9 @@ OverClothes::OverClothes(const wardrobe::Ctx& clothes, const Fit& fit)
     : clothes_(clothes), fit_(fit), reference_(fit.ref_dims), reference_trunk_(Torso::control_points(fit.ref_dims)) {}
 
 void OverClothes::wear(std::span<const Piece> item) {
-    std::size_t faces = worn_.size();
+    std::size_t faces = 0;
     for (const Piece& piece : item) faces += piece.fitted ? piece.indices.size() / 3 : 0;
-    if (faces > worn_.capacity()) worn_.reserve(std::max(faces, 2 * worn_.capacity()));
+    make_room(worn_, faces);
     for (const Piece& piece : item) {
         if (!piece.fitted) continue;
         ClothesReach::faces_of(piece, worn_);
@@ -327,18 +327,32 @@ void OverClothes::add_flapped(const Piece& sewn) {
         const std::array<V3, 3> corners{sewn.positions[at[0]], sewn.positions[at[1]], sewn.positions[at[2]]};
         const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
         if (!(top > bottom)) continue;
-        const auto index = static_cast<std::uint32_t>(flapped_.size());
-        flapped_.push_back({corners, {shares[at[0]], shares[at[1]], shares[at[2]]}, bottom, top});
         const std::array<int, 3> sector{flap_sector_of(corners[0]), flap_sector_of(corners[1]),
                                         flap_sector_of(corners[2])};
         const std::uint16_t sectors = sectors_between(sector[0], sector[1]) | sectors_between(sector[1], sector[2]) |
                                       sectors_between(sector[2], sector[0]);
-        const std::size_t last = flap_band_of(top);
-        if (last >= flapped_in_band_.size()) flapped_in_band_.resize(last + 1);
-        for (std::size_t band = flap_band_of(bottom); band <= last; ++band) {
-            flapped_in_band_[band].emplace_back(index, sectors);
+        flapped_.push_back({corners, {shares[at[0]], shares[at[1]], shares[at[2]]}, bottom, top, sectors});
+    }
+}
+
+OverClothes::FlapBands OverClothes::flap_bands() const {
+    // Counted first, so that the whole index takes two blocks of memory however many bands there are.
+    FlapBands bands;
+    for (const Flapped& face : flapped_) {
+        const std::size_t last = flap_band_of(face.top);
+        if (last + 2 > bands.starts.size()) bands.starts.resize(last + 2, 0);
+        for (std::size_t band = flap_band_of(face.bottom); band <= last; ++band) ++bands.starts[band + 1];
+    }
+    for (std::size_t band = 1; band < bands.starts.size(); ++band) bands.starts[band] += bands.starts[band - 1];
+    bands.faces.resize(bands.starts.empty() ? 0 : bands.starts.back());
+    std::vector<std::uint32_t> filled(bands.starts.begin(), bands.starts.end());
+    for (std::size_t index = 0; index < flapped_.size(); ++index) {
+        const Flapped& face = flapped_[index];
+        for (std::size_t band = flap_band_of(face.bottom); band <= flap_band_of(face.top); ++band) {
+            bands.faces[filled[band]++] = static_cast<std::uint32_t>(index);
         }
     }
+    return bands;
 }
 
 int OverClothes::flap_sector_of(V3 point) {
@@ -354,21 +368,21 @@ std::size_t OverClothes::flap_band_of(float y) {
     return round_toward_zero<std::size_t>(std::clamp(y / FLAP_BAND, 0.0f, 1e4f));
 }
 
-std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) const {
+std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point, const FlapBands& bands) const {
     const float distance = level_distance(point);
     if (!(distance > CARRIED.smallest)) return std::nullopt;
     const V3 way = V3{point.x, 0, point.z} / distance;
     const std::size_t band = flap_band_of(point.y);
-    if (band >= flapped_in_band_.size()) return std::nullopt;
+    if (band + 1 >= bands.starts.size()) return std::nullopt;
     const auto sector = static_cast<std::uint16_t>(1u << flap_sector_of(point));
     const V3 hinge_front = fit_.joints[Bone::FlapFront];
     const V3 hinge_back = fit_.joints[Bone::FlapBack];
     float outermost = 0;
     std::optional<Swing> found;
-    V3 facing_out;
-    for (const auto& [index, sectors] : flapped_in_band_[band]) {
-        if ((sectors & sector) == 0) continue;
-        const Flapped& face = flapped_[index];
+    const Flapped* outer = nullptr;
+    for (std::uint32_t at = bands.starts[band]; at < bands.starts[band + 1]; ++at) {
+        const Flapped& face = flapped_[bands.faces[at]];
+        if ((face.sectors & sector) == 0) continue;
         const auto& c = face.corners;
         if (!(point.y >= face.bottom && point.y <= face.top)) continue;
         // The level plane through the axis and the point must part the face's corners.
@@ -392,9 +406,9 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) cons
             if ((from <= point.y) == (to <= point.y)) continue;
             const float t = (point.y - from) / (to - from);
             ends[cut] = lerp(c[edge], c[next], t);
-            const Swing a = swing_at(edge);
-            const Swing b = swing_at(next);
-            swings[cut] = {lerp(a.front, b.front, t), lerp(a.back, b.back, t)};
+            const Swing swing_from = swing_at(edge);
+            const Swing swing_to = swing_at(next);
+            swings[cut] = {lerp(swing_from.front, swing_to.front, t), lerp(swing_from.back, swing_to.back, t)};
             ++cut;
         }
         if (cut < 2) continue;
@@ -408,20 +422,22 @@ std::optional<OverClothes::FlapShares> OverClothes::flaps_beneath(V3 point) cons
         if (!(out > outermost)) continue;
         outermost = out;
         found = Swing{lerp(swings[0].front, swings[1].front, t), lerp(swings[0].back, swings[1].back, t)};
-        const V3 normal = normalised(area_vector(c[0], c[1], c[2]));
-        facing_out = dot(normal, way) < 0 ? -normal : normal;
+        outer = &face;
     }
     if (!found) return std::nullopt;
+    const V3 normal = normalised(area_vector(outer->corners[0], outer->corners[1], outer->corners[2]));
+    const V3 facing_out = dot(normal, way) < 0 ? -normal : normal;
     return FlapShares{.front = turning_as(found->front, point - hinge_front, facing_out),
                       .back = turning_as(found->back, point - hinge_back, facing_out)};
 }
 
-std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::span<const V3> fitted) const {
+std::vector<BoneWeights> OverClothes::skins_over_flaps(const Piece& piece, std::span<const V3> fitted,
+                                                       const FlapBands& bands) const {
     std::vector<BoneWeights> skins;
-    if (flapped_.empty() || !lies_on_clothes(piece)) return skins;
+    if (!lies_on_clothes(piece)) return skins;
     for (std::size_t vertex = 0; vertex < fitted.size(); ++vertex) {
         std::optional<FlapShares> flaps =
-            trunk_weight(piece, vertex) > 0 ? flaps_beneath(fitted[vertex]) : std::nullopt;
+            trunk_weight(piece, vertex) > 0 ? flaps_beneath(fitted[vertex], bands) : std::nullopt;
         if (flaps && skins.empty()) {
             skins.reserve(fitted.size());
             for (std::size_t before = 0; before < vertex; ++before) {
@@ -464,6 +480,7 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
     std::vector<bool> strapped;
     strapped.reserve(items.size());
     std::vector<V3> asked;
+    std::optional<FlapBands> flap_bands_of_clothes;
     for (std::size_t at = 0; at < items.size(); ++at) {
         Carrying& item = carried[at];
         item.item = items[at];
@@ -489,11 +506,14 @@ std::vector<OverClothes::Carrying> OverClothes::carrying(std::span<const std::sp
             const float below_shoulders = clothes_.dims.shoulder_y - CARRIED.fade;
             item.edges.back() = holding_edges(strapping.edges, straps,
                                               [&](Index vertex) { return fitted[vertex].y < below_shoulders; });
-            item.skins.back() = skins_over_flaps(piece, fitted);
+            if (!flapped_.empty()) {
+                if (!flap_bands_of_clothes) flap_bands_of_clothes = flap_bands();
+                item.skins.back() = skins_over_flaps(piece, fitted, *flap_bands_of_clothes);
+            }
         }
-        const std::vector<V3> straps = strap_points(item);
-        strapped.push_back(!straps.empty());
-        asked.insert(asked.end(), straps.begin(), straps.end());
+        const std::size_t asked_before = asked.size();
+        add_strap_points(item, asked);
+        strapped.push_back(asked.size() > asked_before);
         const auto& hangs = hanging.emplace_back(hanging_of(item));
         if (hangs) asked.insert(asked.end(), hangs->points.begin(), hangs->points.end());
     }
@@ -568,8 +588,7 @@ std::optional<OverClothes::Hanging> OverClothes::hanging_of(const Carrying& carr
     return Hanging{.out = out, .points = std::move(points)};
 }
 
-std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
-    std::vector<V3> points;
+void OverClothes::add_strap_points(const Carrying& carrying, std::vector<V3>& points) const {
     for (std::size_t at = 0; at < carrying.straps.size(); ++at) {
         const std::vector<Strap>& straps = carrying.straps[at];
         if (straps.empty()) continue;
@@ -583,7 +602,6 @@ std::vector<V3> OverClothes::strap_points(const Carrying& carrying) const {
             along_edge(fitted[a], fitted[b], band(), [&](float, V3 point) { points.push_back(point); });
         }
     }
-    return points;
 }
 
 void OverClothes::lay_over_faces(Carrying& carrying) const {
@@ -717,7 +735,7 @@ const OverClothes::Strapping& OverClothes::strapping_of(const Piece& piece, Stra
 }
 
 OverClothes::Strap OverClothes::strap_of(const Piece& piece, std::size_t vertex, const Carrying& carrying) const {
-    if (!lies_on_clothes(piece)) return {};
+    // A piece that does not lie on the clothes has none known, and measures as no strap.
     const std::vector<Strap>* known = carrying.straps_of(piece);
     return known ? (*known)[vertex] : strap_of(piece, vertex);
 }
@@ -727,9 +745,13 @@ OverClothes::Surface OverClothes::surface_of(const Carrying& carrying) const {
     for (std::size_t at = 0; at < carrying.item.size(); ++at) {
         const Piece& piece = carrying.item[at];
         std::vector<std::optional<V3>>& corners = surface.corners.emplace_back(piece.positions.size());
+        // Known once for the whole piece.
+        const bool on_clothes = lies_on_clothes(piece);
+        const std::vector<Strap>* straps = on_clothes ? carrying.straps_of(piece) : nullptr;
         for (std::size_t vertex = 0; vertex < piece.positions.size(); ++vertex) {
             if (!hangs_on_trunk(piece, vertex) || dress::share_of_bag(fit_, piece, vertex) < 1) continue;
-            if (strap_of(piece, vertex, carrying).share > 0) continue;
+            const float strapped = !on_clothes ? 0 : (straps ? (*straps)[vertex] : strap_of(piece, vertex)).share;
+            if (strapped > 0) continue;
             const V3 point = carrying.fitted[at][vertex];
             if (!(level_distance(point) > CARRIED.smallest)) continue;
             corners[vertex] = point;

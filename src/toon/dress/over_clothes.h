@@ -135,8 +135,8 @@ private:
     };
     [[nodiscard]] std::optional<Hanging> hanging_of(const Carrying& carrying) const;
 
-    /// The fitted points of the straps of a carried thing, and points along the edges between them.
-    [[nodiscard]] std::vector<V3> strap_points(const Carrying& carrying) const;
+    /// Appends the fitted points of the straps of a carried thing, and points along the edges between them.
+    void add_strap_points(const Carrying& carrying, std::vector<V3>& points) const;
 
     /// Lifts the corners of a carried thing's straps so that the faces between them clear what is sewn under them.
     void lay_over_faces(Carrying& carrying) const;
@@ -156,6 +156,7 @@ private:
         std::array<FlapShares, 3> shares;
         float bottom;
         float top;
+        std::uint16_t sectors;  ///< The sectors round the axis that it spans, one bit each.
     };
     /// The faces that swing with a skirt are looked up by height, in level bands of this height up from the ground.
     static constexpr float FLAP_BAND = 0.02f;
@@ -166,13 +167,22 @@ private:
     /// The sector round the axis in which a point lies, of sixteen.
     [[nodiscard]] static int flap_sector_of(V3 point);
 
+    /// Which of the faces that swing with a skirt reach into each band, in the order they were sewn: those of band b
+    /// are `faces[starts[b]]` up to `faces[starts[b + 1]]`. It is made once all the clothes are worn.
+    struct FlapBands {
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> faces;
+    };
+    [[nodiscard]] FlapBands flap_bands() const;
+
     /// How much of each flap's turn a point must follow to move with the outermost cloth that swings with a skirt,
     /// level out from the axis through it; nothing where there is none.
-    [[nodiscard]] std::optional<FlapShares> flaps_beneath(V3 point) const;
+    [[nodiscard]] std::optional<FlapShares> flaps_beneath(V3 point, const FlapBands& bands) const;
 
     /// What a carried piece follows where it lies on a skirt: the skirt's flaps as far as it takes each vertex to move
     /// with the cloth under it, so that the skirt does not swing through it; empty where it lies on none.
-    [[nodiscard]] std::vector<BoneWeights> skins_over_flaps(const Piece& piece, std::span<const V3> fitted) const;
+    [[nodiscard]] std::vector<BoneWeights> skins_over_flaps(const Piece& piece, std::span<const V3> fitted,
+                                                            const FlapBands& bands) const;
 
     const wardrobe::Ctx& clothes_;
     const Fit& fit_;
@@ -180,8 +190,6 @@ private:
     std::array<ProfilePoint, 12> reference_trunk_;
     std::vector<ClothesReach::Face> worn_;  ///< The faces of the clothes that what is carried must clear.
     std::vector<Flapped> flapped_;          ///< Those of them that swing with a skirt.
-    /// Which of those reach into each band, each with the sectors round the axis that it spans, one bit each.
-    std::vector<std::vector<std::pair<std::uint32_t, std::uint16_t>>> flapped_in_band_;
 };
 
 }  // namespace ithmoor::toon

@@ -31,12 +31,15 @@ float angle_between(const Edge& arriving, const Edge& leaving) {
 
 }  // namespace
 
-void Normals::measure(std::span<const V3> positions, std::span<const Index> indices) {
+void Normals::measure(std::span<const V3> positions, std::span<const Index> indices, Smooth smooth) {
     find_points(positions);
     make_room_for_corners(indices.first(3 * triangle_count(indices)));
     face_normals_.clear();
+    face_normals_.reserve(triangle_count(indices));
+    face_areas_.clear();
+    face_areas_.reserve(triangle_count(indices));
     for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
-        add_face(positions, triangle_at(indices, triangle));
+        add_face(positions, triangle_at(indices, triangle), smooth);
     }
     for (Point& point : points_) settle(point);
 }
@@ -71,7 +74,9 @@ void Normals::settle(Point& point) const {
 void Normals::find_points(std::span<const V3> positions) {
     numbering_.reset(positions.size());
     places_.clear();
+    places_.reserve(positions.size());
     point_of_.clear();
+    point_of_.reserve(positions.size());
     for (const V3 position : positions) {
         const GridPoint place = GridPoint::nearest(position, GridPoint::COARSE);
         const std::uint32_t point = numbering_.number_of(
@@ -90,10 +95,12 @@ void Normals::make_room_for_corners(std::span<const Index> indices) {
         taken += point.end_corner;
         point.end_corner = point.first_corner;
     }
+    // Every corner is written before it is read, so what the last mesh left need not be kept.
+    if (taken > corners_.capacity()) corners_.clear();
     corners_.resize(taken);
 }
 
-void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
+void Normals::add_face(std::span<const V3> positions, Triangle triangle, Smooth smooth) {
     const V3 a = positions[triangle[0]];
     const V3 b = positions[triangle[1]];
     const V3 c = positions[triangle[2]];
@@ -105,9 +112,10 @@ void Normals::add_face(std::span<const V3> positions, Triangle triangle) {
     const std::array angles{angle_between(ca, ab), angle_between(ab, bc), angle_between(bc, ca)};
 
     face_normals_.push_back(normal);
+    face_areas_.push_back(area);
     for (std::size_t corner = 0; corner < 3; ++corner) {
         Point& point = points_[point_of_[triangle[corner]]];
-        point.area_sum += area;
+        if (smooth == Smooth::Yes) point.area_sum += area;
         corners_[point.end_corner++] = {normal, normal * angles[corner]};
     }
 }

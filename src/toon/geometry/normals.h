@@ -17,15 +17,21 @@ namespace ithmoor::toon::geo {
 /// doubled rows do not show. The normals come unnormalised: most are shared, and need normalising only once.
 class Normals {
 public:
-    /// Takes up a mesh. Every index must name one of the positions.
-    void measure(std::span<const V3> positions, std::span<const Index> indices);
+    /// Whether `smooth` is asked of a mesh, which costs a sum at every corner.
+    enum class Smooth : bool { No, Yes };
 
-    /// The normal of all faces round a vertex, weighted by area.
+    /// Takes up a mesh. Every index must name one of the positions.
+    void measure(std::span<const V3> positions, std::span<const Index> indices, Smooth smooth = Smooth::Yes);
+
+    /// The normal of all faces round a vertex, weighted by area; zero if the mesh was measured without.
     [[nodiscard]] V3 smooth(Index vertex) const { return points_[point_of_[vertex]].area_sum; }
 
     /// The normal at a triangle's corner of those faces round it that bend less than 58 degrees away from that
     /// triangle, weighted by their angles there. Sharper edges stay hard.
     [[nodiscard]] V3 creased(std::size_t triangle, Index vertex) const;
+
+    /// The `area_vector` of a triangle, as measured.
+    [[nodiscard]] V3 area(std::size_t triangle) const { return face_areas_[triangle]; }
 
     /// Whether `creased` is the same at every triangle round a vertex, as it is where they all smooth together.
     [[nodiscard]] bool creased_alike_round(Index vertex) const {
@@ -56,7 +62,7 @@ private:
 
     void find_points(std::span<const V3> positions);
     void make_room_for_corners(std::span<const Index> indices);
-    void add_face(std::span<const V3> positions, Triangle triangle);
+    void add_face(std::span<const V3> positions, Triangle triangle, Smooth smooth);
     void settle(Point& point) const;
 
     Numbering numbering_;
@@ -65,6 +71,7 @@ private:
     std::vector<Point> points_;
     std::vector<Corner> corners_;  ///< Those of one point lie together, in the order of their triangles.
     std::vector<V3> face_normals_;
+    std::vector<V3> face_areas_;
 };
 
 /// One unit normal for each position: that of `Normals::smooth`, or up where it has no direction.

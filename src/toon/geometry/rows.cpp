@@ -1,6 +1,7 @@
 #include "toon/geometry/rows.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "toon/math/scalar.h"
 
@@ -17,8 +18,12 @@ std::vector<Spoke> spokes_of(int segments, std::optional<Arc> arc) {
 }
 
 void stitch(std::vector<Index>& indices, Row below, Row above, Index segments) {
+    // Sized once, as a pole's side of the band has no triangles.
+    const std::size_t rows_with_sides = (below.is_pole() ? 0 : 1) + (above.is_pole() ? 0 : 1);
+    std::size_t at = indices.size();
+    indices.resize(at + 3 * rows_with_sides * segments);
     const auto add = [&](const Triangle& triangle) {
-        for (const Index corner : triangle) indices.push_back(corner);
+        for (const Index corner : triangle) indices[at++] = corner;
     };
     for (Index step = 0; step < segments; ++step) {
         if (!below.is_pole()) add({below.at(step), above.at(step + 1), below.at(step + 1)});

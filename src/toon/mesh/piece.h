@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,14 @@ struct Hide {
 
     friend bool operator==(const Hide&, const Hide&) = default;
 };
+
+/// Room in a list for `more` entries beyond those it holds, at least doubling it, so that a list filled part by part is
+/// copied no more often than one filled entry by entry.
+template <class T>
+void make_room(std::vector<T>& list, std::size_t more) {
+    const std::size_t needed = list.size() + more;
+    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+}
 
 /// One skinned piece of something worn, on its way from the kit or the wardrobe to a figure.
 struct Piece {
@@ -50,6 +60,17 @@ struct Piece {
         joints.reserve(vertex_count);
         weights.reserve(vertex_count);
         indices.reserve(index_count);
+    }
+
+    /// Room for so many more vertices, their sway among them, and indices.
+    void make_room_for(std::size_t more_vertices, std::size_t more_indices) {
+        make_room(positions, more_vertices);
+        make_room(colours, more_vertices);
+        make_room(zones, more_vertices);
+        make_room(joints, more_vertices);
+        make_room(weights, more_vertices);
+        make_room(sway, more_vertices);
+        make_room(indices, more_indices);
     }
 
     /// Appends to every list of one entry for each vertex, which `sway` is not.

@@ -58,8 +58,10 @@ private:
         Index ink_index = NOT_WELDED;
     };
 
-    void place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, const SkinOf& skin_of);
-    [[nodiscard]] bool has_area(const Triangle& triangle) const;
+    /// `unmoved` where `transform` leaves the part in place.
+    void place_vertices(const Geo& geo, std::optional<Colour> paint, const M4& transform, bool unmoved,
+                        const SkinOf& skin_of);
+    [[nodiscard]] static bool has_area(V3 area);
     Index body_corner(std::size_t triangle, Index corner, const M3& normal_basis);
     Index ink_corner(Index corner, const M3& normal_basis);
 

@@ -25,13 +25,14 @@ bool is_same_weight(float a, float b) {
 
 }  // namespace
 
-Welder::Welder(std::size_t expected_vertices) {
-    buf_.positions.reserve(expected_vertices);
-    buf_.normals.reserve(expected_vertices);
-    buf_.colours.reserve(expected_vertices);
-    buf_.bones.reserve(expected_vertices);
-    buf_.weights.reserve(expected_vertices);
-    buf_.indices.reserve(INDICES_PER_VERTEX * expected_vertices);
+Welder::Welder(std::size_t expected_vertices, std::size_t room) {
+    const std::size_t reserved = std::max(expected_vertices, room);
+    buf_.positions.reserve(reserved);
+    buf_.normals.reserve(reserved);
+    buf_.colours.reserve(reserved);
+    buf_.bones.reserve(reserved);
+    buf_.weights.reserve(reserved);
+    buf_.indices.reserve(INDICES_PER_VERTEX * reserved);
     weld_.reset(expected_vertices);
 }
 

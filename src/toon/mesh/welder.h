@@ -13,8 +13,8 @@ namespace ithmoor::toon {
 /// to the same 0.01 mm, their normals to the same 0.001 and their weights to the same 0.0001.
 class Welder {
 public:
-    /// Makes room for so many vertices. More may come.
-    explicit Welder(std::size_t expected_vertices = 0);
+    /// Makes room for so many vertices, and its lists for `room` if that is more. More may come.
+    explicit Welder(std::size_t expected_vertices = 0, std::size_t room = 0);
 
     /// A position with the step of the grid that it rounds to, which a vertex welded more than once, or into more than
     /// one surface, needs to work out only once.

@@ -62,6 +62,7 @@ void Mesh::sheet(std::span<const Sec> sections, const LatheSpec& spec, float thi
 
 void Mesh::loft(std::span<const LSec> sections, int segments, const Paint& paint, Bone bone) {
     const std::vector<Spoke> around = geo::spokes_of(segments, std::nullopt);
+    piece_.make_room_for(sections.size() * around.size(), 6 * sections.size() * around.size());
     std::vector<Row> rows;
     rows.reserve(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {
@@ -88,6 +89,7 @@ template <typename Weigh>
 void Mesh::place_part(const Geo& part, const Place& place, const Paint& paint, const Weigh& weigh) {
     const M4 transform = place.transform();
     const Index base = next_index();
+    piece_.make_room_for(part.positions.size(), part.indices.size());
     for (std::size_t at = 0; at < part.positions.size(); ++at) {
         const Colour colour = part.colours.empty() ? paint.colour : part.colours[at] * paint.colour;
         const V3 position = transform * part.positions[at];
@@ -132,6 +134,8 @@ void Mesh::quad(Index a, Index b, Index c, Index d) {
 
 std::vector<Row> Mesh::turn(std::span<const Sec> sections, const LatheSpec& spec, Facing facing) {
     const std::vector<Spoke> around = geo::spokes_of(spec.segments, spec.arc);
+    // Two triangles between each pair of rings for each spoke, at most.
+    piece_.make_room_for(sections.size() * around.size(), 6 * sections.size() * around.size());
     std::vector<Row> rows;
     rows.reserve(sections.size());
     for (std::size_t at = 0; at < sections.size(); ++at) {

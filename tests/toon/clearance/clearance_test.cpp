@@ -31,11 +31,13 @@
 
 #include "portrait/pose.h"
 #include "toon/anatomy/anatomy.h"
+#include "toon/body/torso.h"
 #include "toon/dress/dress.h"
 #include "toon/dress/dresser.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
 #include "toon/math/scalar.h"
+#include "toon/ray.h"
 #include "toon/rig/anim.h"
 #include "toon/wardrobe/ctx.h"
 #include "toon/wardrobe/garments.h"
@@ -222,7 +224,8 @@ Moves moves_of(const Dressed& figure, const BoneFrame& frame) {
     return moves;
 }
 
-/// Rays that start on an upright axis of the rest pose, between two heights, and go out level all round it.
+/// Rays that start on an axis of the rest pose, which stands upright once turned by `turn`, between two heights, and go
+/// out level all round it.
 struct Axis {
     std::string_view name;
     Bone bone;  ///< That carries the axis when posed.
@@ -248,7 +251,7 @@ std::vector<Axis> axes_of(const Dims& dims) {
     const float crown = dims.neck_y + dims.head_cy + dims.head_ry;
     std::vector<Axis> axes{
         {"trunk", Bone::Body, {Reach::Trunk, Reach::Trunk}, 0, 0, dims.hip_y - 0.08f, dims.neck_y, 896, 320},
-        {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, dims.neck_y + 0.03f, crown - 0.01f, 384, 320},
+        {"head", Bone::Head, {Reach::Head, Reach::Head}, 0, dims.head_cz, Neck::top(dims), crown - 0.01f, 384, 320},
     };
     // Level rays only graze the top of the head, so the crown has rays of its own, which fan out up, forwards, back and
     // down from the line across the head through its centre: turned so that the figure's left to right is up.
@@ -369,7 +372,7 @@ public:
         found.clear();
         const std::size_t cell = band_of(origin.y) * SECTORS + static_cast<std::size_t>(sector_of(bearing(direction)));
         for (const auto& [a, b, c] : cells_[cell]) {
-            if (const auto distance = meets(origin, direction, a, b, c)) {
+            if (const auto distance = ray_meets(origin, direction, a, b, c)) {
                 // The sink winds a triangle (a, c, b) to face outwards.
                 found.push_back({*distance, dot(area_vector(a, c, b), direction) > 0});
             }
@@ -413,23 +416,6 @@ private:
         const int last = static_cast<int>(std::floor((from + span + PI) / TAU * SECTORS));
         const int unwrapped_first = static_cast<int>(std::floor((from + PI) / TAU * SECTORS));
         return {first, std::min(last - unwrapped_first + 1, SECTORS)};
-    }
-
-    static std::optional<float> meets(V3 origin, V3 direction, V3 a, V3 b, V3 c) {
-        const V3 ab = b - a;
-        const V3 ac = c - a;
-        const V3 p = cross(direction, ac);
-        const float det = dot(ab, p);
-        if (std::abs(det) < 1e-12f) return std::nullopt;
-        const V3 t = origin - a;
-        const float u = dot(t, p) / det;
-        if (u < 0 || u > 1) return std::nullopt;
-        const V3 q = cross(t, ab);
-        const float v = dot(direction, q) / det;
-        if (v < 0 || u + v > 1) return std::nullopt;
-        const float distance = dot(ac, q) / det;
-        if (distance <= 0) return std::nullopt;
-        return distance;
     }
 
     float low_;

@@ -17,9 +17,11 @@
 #include "toon/dress/fitted.h"
 #include "toon/dress/item_pieces.h"
 #include "toon/dress/measurements.h"
+#include "toon/geometry/geo.h"
 #include "toon/geometry/primitives.h"
 #include "toon/geometry/profile.h"
 #include "toon/math/scalar.h"
+#include "toon/ray.h"
 
 namespace ithmoor::toon {
 namespace {
@@ -294,20 +296,11 @@ std::optional<float> last_crossing(std::span<const V3> positions, std::span<cons
     const V3 origin{0, point.y, 0};
     const V3 way = normalised(V3{point.x, 0, point.z});
     std::optional<float> last;
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const V3 a = positions[indices[corner]];
-        const V3 ab = positions[indices[corner + 1]] - a;
-        const V3 ac = positions[indices[corner + 2]] - a;
-        const V3 p = cross(way, ac);
-        const float det = dot(ab, p);
-        if (std::abs(det) < 1e-12f) continue;
-        const V3 t = origin - a;
-        const float u = dot(t, p) / det;
-        const V3 q = cross(t, ab);
-        const float v = dot(way, q) / det;
-        const float distance = dot(ac, q) / det;
-        if (u < 0 || v < 0 || u + v > 1 || distance <= 0) continue;
-        last = std::max(last.value_or(0.0f), distance);
+    for (std::size_t triangle = 0; triangle < triangle_count(indices); ++triangle) {
+        const auto [a, b, c] = triangle_at(indices, triangle);
+        if (const auto distance = ray_meets(origin, way, positions[a], positions[b], positions[c])) {
+            last = std::max(last.value_or(0.0f), *distance);
+        }
     }
     return last;
 }
@@ -359,7 +352,7 @@ TEST(OverClothes, KeepsABagOnASkirtOutsideItHoweverFarTheFlapUnderItSwings) {
                 const V3 corner = posed(carried.placed(bag, vertex, fitted[vertex], carrying), (*skins)[vertex]);
                 // Where the skirt has swung away from under a corner, nothing is left there to clear.
                 const float under = last_crossing(cloth, skirt.indices, corner).value_or(0.0f);
-                EXPECT_GT(std::hypot(corner.x, corner.z), under)
+                EXPECT_GT(distance_from_axis(corner), under)
                     << "corner " << vertex << " at y " << fitted[vertex].y << ", the flap turned by " << turn;
             }
         }
