@@ -476,7 +476,8 @@ void clear_the_legwear(const Dims& dims, Sections& sections, const LegwearUnder&
         if (low.girth.rx <= 0 || high.girth.rx <= 0 || at_seam(low, high) || low.y >= legwear.top()) continue;
         const Swollen from = Swollen::of(dims, low);
         const Swollen to = Swollen::of(dims, high);
-        // Where the band's diagonals bow into it, its triangles come that much nearer the legwear.
+        // Where the band's diagonals bow into it, its triangles come that much nearer the legwear. The bow is taken to
+        // be no more than a share of the band, and nothing where hostile sliders leave it no finite width.
         const float most = MOST_BOW * std::min(from.side, to.side);
         const float inward = bow_of(dims, low, high, segments).in;
         const float bow = inward < most ? inward : (std::isfinite(most) ? most : 0.0f);
@@ -683,20 +684,89 @@ void collar(const Ctx& ctx, Mesh& mesh, const CollarSpec& spec) {
                {.segments = collar_segments(ctx.quality), .skin = follows(Bone::Body)});
 }
 
+namespace {
+
+/// One bar of a lacing: its length, its width across and its depth.
+constexpr V3 LACE_BAR{0.026f, 0.0045f, 0.004f};
+/// How far to each side of the middle a bar of a crossing lies, and how steeply it climbs from the middle.
+constexpr float LACE_OFFSET = 0.012f;
+constexpr float LACE_SLANT = 0.5f;
+/// How far a bar's middle stands in front of the cloth: its back sinks a little into it.
+constexpr float LACE_PROUD = 0.0015f;
+
+/// How far the laces' cloth stands out of what it is cut or sewn to.
+constexpr float LACE_CLOTH_EASE = 0.002f;
+
+/// The z of the front of a level ellipse at `x`, of this half-width and half-depth in front.
+float ellipse_front(float x, float half_width, float half_depth) {
+    const float across = std::min(std::abs(x) / std::max(half_width, 1e-6f), 1.0f);
+    return -half_depth * std::sqrt(1 - square(across));
+}
+
+/// The z of the front of the cloth that laces close, at a point of the chest: the laced top, as it is sewn or cut,
+/// or the clothes as sewn where they lie nearer the body, as where the chest curves in to the neck and the top's
+/// rings cut straight across the curve.
+float cloth_front(const Ctx& ctx, const LacesSpec& spec, float x, float y) {
+    const auto cut_front = [&](Girth girth) {
+        return bulged(ctx.dims, {x, y, ellipse_front(x, girth.rx, girth.rz)}).z;
+    };
+    const std::optional<Swollen> sewn = spec.lies_on ? spec.lies_on(y) : std::nullopt;
+    const float own = sewn ? ellipse_front(x, sewn->side + LACE_CLOTH_EASE, sewn->front + LACE_CLOTH_EASE)
+                           : cut_front(ctx.trunk(y, spec.ease + LACE_CLOTH_EASE));
+    return std::max(own, cut_front(ctx.surface_at(y, 0)));
+}
+
+/// Where the bar of a crossing on the body's right goes: straight, on the cloth, turned as the cloth slopes under it,
+/// along it and across it. It rests on its ends, or, where the cloth bulges out between them, on its middle.
+Place lace_bar(const Ctx& ctx, const LacesSpec& spec, float y) {
+    const V3 along{std::cos(LACE_SLANT), std::sin(LACE_SLANT), 0};
+    const V3 across{-along.y, along.x, 0};
+    const V3 middle{LACE_OFFSET, y, 0};
+    const auto on_cloth = [&](V3 at) { return V3{at.x, at.y, cloth_front(ctx, spec, at.x, at.y)}; };
+    const V3 low = on_cloth(middle - along * (LACE_BAR.x / 2));
+    const V3 high = on_cloth(middle + along * (LACE_BAR.x / 2));
+    const V3 below = on_cloth(middle - across * (LACE_BAR.y / 2));
+    const V3 above = on_cloth(middle + across * (LACE_BAR.y / 2));
+    const float rest = std::min(on_cloth(middle).z, (low.z + high.z) / 2);
+
+    const V3 length = normalised(high - low);
+    const V3 climb = above - below;
+    const V3 width = normalised(climb - length * dot(length, climb));
+    const V3 depth = cross(length, width);
+    const M3 basis = M3::from_rows(length, width, depth).transposed();
+    V3 origin{middle.x, y, rest - LACE_PROUD};
+    // Where the cloth falls away under a corner faster than the bar turns, as toward the neck, the bar sinks in until
+    // no corner of its face stands further off the cloth than its middle does.
+    const float standing = LACE_PROUD + LACE_BAR.z / 2;
+    float furthest = standing;
+    for (const float end : {-0.5f, 0.5f}) {
+        for (const float edge : {-0.5f, 0.5f}) {
+            const V3 corner = origin + basis * (V3{end, edge, -0.5f} * LACE_BAR);
+            furthest = std::max(furthest, cloth_front(ctx, spec, corner.x, corner.y) - corner.z);
+        }
+    }
+    origin.z += furthest - standing;
+    return {.origin = origin, .basis = basis, .scale = LACE_BAR};
+}
+
+/// The same place on the other side of the body, which is cut alike on both.
+Place across_the_middle(const Place& place) {
+    const auto& [x, y, z] = place.basis.rows;
+    return {.origin = {-place.origin.x, place.origin.y, place.origin.z},
+            .basis = M3::from_rows({x.x, -x.y, -x.z}, {-y.x, y.y, y.z}, {-z.x, z.y, z.z}),
+            .scale = place.scale};
+}
+
+}  // namespace
+
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     if (!ctx.quality.is_near()) return;
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
-        const std::optional<Swollen> cloth = spec.lies_on ? spec.lies_on(y) : std::nullopt;
-        const float front = cloth ? -(cloth->front + 0.002f) : ctx.front_z(y, ctx.trunk(y, spec.ease + 0.002f));
-        const float z = front - 0.0015f;
-        for (const Side& side : SIDES) {
-            mesh.box({.origin = {side.sign * 0.012f, y, z},
-                      .basis = M3::about_z(side.sign * 0.5f),
-                      .scale = {0.026f, 0.0045f, 0.004f}},
-                     TRIM.shaded(spec.shade), Bone::Body);
-        }
+        const Place right = lace_bar(ctx, spec, y);
+        mesh.box(across_the_middle(right), TRIM.shaded(spec.shade), Bone::Body);
+        mesh.box(right, TRIM.shaded(spec.shade), Bone::Body);
     }
 }
 

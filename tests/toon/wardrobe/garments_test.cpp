@@ -193,8 +193,9 @@ TEST(Wardrobe, GarmentsReachFromTheirHemsToTheirTops) {
 
 TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
     // The sums of |x|, |y| and |z| over all vertices, worked out from the patterns apart from this code and in double
-    // precision, except for the garments that are widened or moved to clear what they cover: their sums are this
-    // code's own, taken once they were looked at. A ring that moves by a millimetre shows.
+    // precision, except for the garments that are widened or moved to clear what they cover, and the laced tops, whose
+    // laces lie on the cloth as it is sewn: their sums are this code's own, taken once they were looked at. A ring that
+    // moves by a millimetre shows.
     // clang-format off
     const std::map<std::string_view, std::array<double, 3>> expected{
         {"cap",          {7.1112, 268.8948, 7.6980}},
@@ -204,14 +205,14 @@ TEST(Wardrobe, GarmentsAreCutToTheirPatterns) {
         {"scarf",        {23.9267, 629.2370, 27.7035}},
         {"hood",         {30.5714, 746.7342, 38.0076}},
         {"mailcoif",     {33.3957, 576.4328, 22.9464}},
-        {"shirt_long",   {66.2705, 590.5253, 42.1565}},
-        {"shirt_rolled", {59.1317, 567.6617, 41.1478}},
-        {"tunic_short",  {71.8361, 608.5533, 46.6326}},
-        {"tunic_long",   {72.7986, 599.6059, 47.1350}},
-        {"kirtle",       {75.9561, 650.6386, 78.6640}},
-        {"gown",         {78.5784, 649.9186, 83.0817}},
+        {"shirt_long",   {66.2612, 590.5253, 41.9977}},
+        {"shirt_rolled", {59.1224, 567.6617, 40.9890}},
+        {"tunic_short",  {71.8290, 608.5533, 46.1596}},
+        {"tunic_long",   {72.7915, 599.6059, 46.6620}},
+        {"kirtle",       {75.9392, 650.6386, 77.8546}},
+        {"gown",         {78.5614, 649.9186, 82.2723}},
         {"robe",         {77.6414, 556.0297, 54.9832}},
-        {"jerkin",       {36.8857, 619.3572, 106.1404}},
+        {"jerkin",       {36.8730, 619.3572, 103.9336}},
         {"gambeson",     {100.4215, 883.1544, 106.9584}},
         {"mail",         {63.4204, 501.5783, 34.5051}},
         {"tabard",       {28.4861, 321.8826, 59.2569}},
