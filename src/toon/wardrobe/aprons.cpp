@@ -38,8 +38,7 @@ public:
 
     /// A girth that lies on the outermost top, widened to clear with this much ease the shirt that shows above it.
     [[nodiscard]] Girth over_shirt(float y, Girth girth, float ease) const {
-        const std::optional<Girth> shirt = girth_between(ctx_.dims, shirt_, y);
-        return shirt ? wider(girth, eased(*shirt, ease)) : girth;
+        return laid_over(ctx_.dims, shirt_, y, girth, ease);
     }
 
     /// The heights of their rings, where they bend: a band of the apron laid over them comes nearest them at one.
@@ -116,7 +115,8 @@ Sec bib(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut) {
     return sections.back();
 }
 
-constexpr V3 STRAP{0.014f, 0, 0.006f};
+constexpr float STRAP_WIDTH = 0.014f;
+constexpr float STRAP_THICKNESS = 0.006f;
 
 /// How far out the clothes reach from the body's axis, along a level direction, at a height.
 float clothes_reach(const Ctx& ctx, const Clothes& under, float y, float ease, V3 along) {
@@ -135,7 +135,7 @@ float shoulder_top(const Ctx& ctx, const Clothes& under, float ease, float out) 
 void neck_strap(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut& cut, const Sec& bib_top,
                 const Side& side) {
     constexpr int SAMPLES = 8;
-    const float half = STRAP.z / 2;
+    const float half = STRAP_THICKNESS / 2;
     const V3 corner = bulged(ctx.dims, {side.sign * std::sin(BIB_ARC.to) * bib_top.girth.rx, bib_top.y,
                                         -std::cos(BIB_ARC.to) * bib_top.girth.rz});
     const float out = ctx.dims.neck_r + 0.045f;
@@ -161,7 +161,7 @@ void neck_strap(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut
     for (int sample = 1; sample < SAMPLES; ++sample) {
         const V3 at = lerp(low, high, static_cast<float>(sample) / SAMPLES);
         const V3 level = normalised(V3{at.x, 0, at.z});
-        const float reaches_in = std::min({leaves(across, STRAP.x / 2, level), leaves(through, half, level),
+        const float reaches_in = std::min({leaves(across, STRAP_WIDTH / 2, level), leaves(through, half, level),
                                            leaves(lengthwise, length(along) / 2, level)});
         sunk =
             std::max(sunk, clothes_reach(ctx, under, at.y, cut.ease, level) + reaches_in - length(V3{at.x, 0, at.z}));
@@ -169,7 +169,7 @@ void neck_strap(const Ctx& ctx, const Clothes& under, Mesh& mesh, const ApronCut
     low += away * sunk;
     high += away * sunk;
 
-    mesh.box({.origin = (low + high) / 2, .basis = basis, .scale = {STRAP.x, length(along), STRAP.z}}, TRIM,
+    mesh.box({.origin = (low + high) / 2, .basis = basis, .scale = {STRAP_WIDTH, length(along), STRAP_THICKNESS}}, TRIM,
              Bone::Body);
 }
 

@@ -30,7 +30,7 @@ Sec cape_collar(const Ctx& ctx, float ease) {
     Sec collar = ctx.round_top_neck(own, CAPE_THICKNESS + CAPE_CLEARANCE);
     const Girth standing = ctx.collar_at(collar.y, CAPE_THICKNESS + CAPE_CLEARANCE);
     // The standing collar is round the neck's axis, which lies off this ring's centre.
-    collar.girth = wider(collar.girth, {standing.rx, standing.rz + std::abs(Dims::NECK_Z - collar.cz)});
+    collar.girth = wider(collar.girth, deepened(standing, Dims::NECK_Z - collar.cz));
     return collar;
 }
 

@@ -57,11 +57,7 @@ Girth Ctx::surface_at(float y, float ease) const {
     return over_top(y, trunk_or_skirt(y, top_ease + ease, hang), ease);
 }
 
-Girth Ctx::over_top(float y, Girth girth, float ease) const {
-    const std::optional<Girth> sewn = girth_between(dims, top, y);
-    if (!sewn) return girth;
-    return wider(girth, eased(*sewn, ease));
-}
+Girth Ctx::over_top(float y, Girth girth, float ease) const { return laid_over(dims, top, y, girth, ease); }
 
 Cut Ctx::clothes(float ease) const {
     return [this, ease](float y) { return y < neckline_y(dims) ? surface_at(y, ease) : POLE; };
@@ -73,13 +69,6 @@ std::vector<float> Ctx::clothes_bends() const {
     for (const Sec& ring : top) bends.push_back(ring.y);
     return bends;
 }
-
-namespace {
-
-/// A ring whose centre lies `cz` off the axis of one that it must hold is that much deeper.
-Girth deepened(Girth girth, float cz) { return {girth.rx, girth.rz + std::abs(cz)}; }
-
-}  // namespace
 
 Girth Ctx::on_clothes(float y, float ease, float cz) const { return deepened(surface_at(y, ease), cz); }
 

@@ -312,6 +312,11 @@ std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sectio
     return std::nullopt;
 }
 
+Girth laid_over(const Dims& dims, std::span<const Sec> sewn, float y, Girth girth, float ease) {
+    const std::optional<Girth> under = girth_between(dims, sewn, y);
+    return under ? wider(girth, eased(*under, ease)) : girth;
+}
+
 std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y) {
     return Reaches(dims, sections).at(y);
 }
@@ -399,8 +404,6 @@ float handover_raised(float beyond) {
 }
 
 }  // namespace
-
-Skin skirt_skin(const Dims& dims) { return hanging_from_flaps(held_above(dims), HANDED_OVER); }
 
 Skin skirt_skin(const Dims& dims, Reach outermost) {
     const float held = held_above(dims);

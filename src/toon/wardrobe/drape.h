@@ -151,6 +151,9 @@ void clear_bends(const Dims& dims, Sections& sections, const Cut& cut, std::span
 /// highest; none outside them.
 [[nodiscard]] std::optional<Girth> girth_between(const Dims& dims, std::span<const Sec> sections, float y);
 
+/// A girth widened, where it would not, to clear with this much ease a lathe of these sections at a height.
+[[nodiscard]] Girth laid_over(const Dims& dims, std::span<const Sec> sewn, float y, Girth girth, float ease);
+
 /// How far a lathe of these sections, which the body's bulges swell, reaches out at a height between its lowest and
 /// highest; none outside them.
 [[nodiscard]] std::optional<Swollen> reach_between(const Dims& dims, std::span<const Sec> sections, float y);
@@ -180,13 +183,11 @@ inline constexpr float HANDED_OVER = 0.12f;
 /// And hang from the flaps alone below here.
 [[nodiscard]] constexpr float hangs_free_below(const Dims& dims) { return held_above(dims) - HANDED_OVER; }
 
-/// Follows the body down to the hips, and below them the front and the back flap, which share the sides.
-[[nodiscard]] Skin skirt_skin(const Dims& dims);
-
-/// The same for cloth of one of several layers worn one over another, of which `outermost` is how far the outermost
-/// top reaches out: the deeper a point lies under it, the lower it is handed over to the front flap, and the further
-/// out on it, the higher. Where the front flap swings far, as under a seated body, the cloth that it takes over bends
-/// back up from the body onto the lap, and there a layer handed over as high as the one over it would come through it.
+/// Follows the body down to the hips, and below them the front and the back flap, which share the sides, for cloth of
+/// one of several layers worn one over another, of which `outermost` is how far the outermost top reaches out: the
+/// deeper a point lies under it, the lower it is handed over to the front flap, and the further out on it, the higher.
+/// Where the front flap swings far, as under a seated body, the cloth that it takes over bends back up from the body
+/// onto the lap, and there a layer handed over as high as the one over it would come through it.
 [[nodiscard]] Skin skirt_skin(const Dims& dims, Reach outermost);
 
 /// The same for what is worn over a skirt and held higher, as an apron from its waistband: it hangs from the flaps more

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -30,6 +31,9 @@ struct Girth {
 
 /// The same girth, this much larger all round.
 [[nodiscard]] constexpr Girth eased(Girth girth, float ease) { return {girth.rx + ease, girth.rz + ease}; }
+
+/// A ring whose centre lies `cz` off the axis of one that it must hold is that much deeper.
+[[nodiscard]] inline Girth deepened(Girth girth, float cz) { return {girth.rx, girth.rz + std::abs(cz)}; }
 
 inline constexpr Girth POLE{};
 

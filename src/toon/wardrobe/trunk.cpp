@@ -762,11 +762,12 @@ Place across_the_middle(const Place& place) {
 void laces(const Ctx& ctx, Mesh& mesh, const LacesSpec& spec) {
     if (!ctx.quality.is_near()) return;
     const int gaps = std::max(round_half_away<int>((spec.top - spec.bottom) / LACE_SPACING), 2);
+    const Paint paint = TRIM.shaded(spec.shade);
     for (int crossing = 0; crossing <= gaps; ++crossing) {
         const float y = stepped(spec.top, std::max(spec.bottom, spec.end), crossing, gaps);
         const Place right = lace_bar(ctx, spec, y);
-        mesh.box(across_the_middle(right), TRIM.shaded(spec.shade), Bone::Body);
-        mesh.box(right, TRIM.shaded(spec.shade), Bone::Body);
+        mesh.box(across_the_middle(right), paint, Bone::Body);
+        mesh.box(right, paint, Bone::Body);
     }
 }
 
